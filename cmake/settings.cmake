@@ -1,0 +1,12 @@
+# Build-time settings of the footer: the two sites behind the links and the
+# author credit in each language. Override with -D on the cmake command line.
+set(ZORVIK_PUBLISHER_SITE_NAME "example.org" CACHE STRING "Caption of the publisher's link")
+set(ZORVIK_PUBLISHER_ADDRESS "https://example.org/" CACHE STRING "Address opened by the publisher's link")
+set(ZORVIK_DEVELOPER_SITE_NAME "example.com" CACHE STRING "Caption of the developer's link")
+set(ZORVIK_DEVELOPER_ADDRESS "https://example.com/" CACHE STRING "Address opened by the developer's link")
+set(ZORVIK_AUTHOR_CREDIT_UA "Команда Zorvik, 2026" CACHE STRING "Author credit, Ukrainian")
+set(ZORVIK_AUTHOR_CREDIT_RU "Команда Zorvik, 2026" CACHE STRING "Author credit, Russian")
+set(ZORVIK_AUTHOR_CREDIT_EN "The Zorvik team, 2026" CACHE STRING "Author credit, English")
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in
+               ${CMAKE_CURRENT_BINARY_DIR}/generated/build_settings.h @ONLY)

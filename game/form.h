@@ -1,0 +1,116 @@
+#pragma once
+
+// TForm1: the main window as data, and every handler of the game. The Qt window
+// builds its widgets from these controls, forwards each event to the handler of
+// the same name and afterwards draws what changed.
+
+#include <array>
+#include <string>
+
+#include "game/controls.h"
+#include "game/game_state.h"
+#include "game/platform.h"
+#include "text/text_table.h"
+
+namespace zorvik {
+
+inline constexpr int CellCount = 25;         // xpButton1 .. xpButton25
+inline constexpr int NextButton = 26;        // xpButton26
+inline constexpr int FirstFrameCell = 10;    // xpButton10 .. xpButton25 ring the board
+inline constexpr int StripPanelCount = 10;   // Panel1 (question) .. Panel10 (final box)
+inline constexpr int LabelCount = 8;
+
+// Site names, addresses and the author credit: chosen when the game is built.
+struct FooterSettings {
+  std::string publisherSiteName;
+  std::string publisherAddress;
+  std::string developerSiteName;
+  std::string developerAddress;
+};
+
+FooterSettings builtInFooterSettings();
+
+class TForm1 {
+ public:
+  TForm1(Platform platform, FooterSettings footer = builtInFooterSettings());
+
+  // Controls, numbered as on the window; index 0 of each array is unused.
+  std::string Caption;
+  std::array<CellButton, NextButton + 1> xpButton;
+  std::array<PanelControl, StripPanelCount + 1> Panel;
+  std::array<LabelControl, LabelCount + 1> Label;
+  Memo Memo1;
+  Gauge Gauge1{9};  // wrong answers
+  Gauge Gauge2{9};  // right answers
+  Timer Timer1{120};
+  Timer Timer2{120};
+  Timer Timer3{10};
+  Timer Timer4{500};
+  MenuItem UA1;
+  MenuItem RU1;
+  MenuItem EN1;
+
+  GameState State;
+
+  // Handlers, named after control and event.
+  void FormCreate();
+  void xpButton1Click(int cell);   // xpButton1 .. xpButton9
+  void xpButton10Click(int cell);  // xpButton10 .. xpButton25
+  void xpButton26Click();
+  void Timer1Timer();
+  void Timer2Timer();
+  void Timer3Timer();
+  void Timer4Timer();
+  void UA1Click();
+  void RU1Click();
+  void EN1Click();
+  void Label2Click();
+  void Label4Click();
+  void Label1MouseMove();
+  void Label2MouseMove();
+  void Label3MouseMove();
+  void Label4MouseMove();
+  void Label5MouseMove();
+  void Image2MouseMove();
+
+  // The language of the menu item that carries the Default mark.
+  Language UiLanguage() const;
+
+ private:
+  // Preparing an attempt
+  void FillStartTable();
+  void FillStageTable(int stage);
+  void ShuffleQuestionOrder(bool allBlocks);
+  void ShowQuestionAt(int position);
+
+  // Judging
+  void judge(int cell);
+  int attemptEndPosition() const;
+
+  // Feedback and the end of an attempt
+  void decideEndOfAttempt();
+  void showRepeatMessage(const std::string& backTo);
+
+  // A new attempt
+  bool pressIsTaken() const;
+  void resetForNewAttempt();
+  void dealInStep();
+  void restoreFrameGeometry();
+
+  // The final celebration
+  void celebrateWonFinal();
+  void slideshowStep();
+
+  // Languages
+  void languageClick(Language language);
+
+  // Media
+  void LoadPicture(const std::string& mediaPath);
+  void PlayCue(const std::string& mediaPath);
+  void ChooseNewPicture();
+
+  Platform platform_;
+  FooterSettings footer_;
+};
+
+}  // namespace zorvik

@@ -1,0 +1,78 @@
+// Judging a click on a cell against the question on show.
+
+#include <cstdint>
+#include <stdexcept>
+
+#include "game/form.h"
+#include "media/media_files.h"
+
+namespace zorvik {
+namespace {
+
+// A strict decimal conversion: anything but an optional minus and digits that
+// fit in 32 bits is an error.
+int toInteger(const std::string& text) {
+  const bool negative = !text.empty() && text[0] == '-';
+  const std::size_t first = negative ? 1 : 0;
+  long long value = 0;
+  bool valid = text.size() > first && text.size() - first <= 10;
+  for (std::size_t i = first; valid && i < text.size(); ++i) {
+    valid = text[i] >= '0' && text[i] <= '9';
+    value = value * 10 + (text[i] - '0');
+  }
+  if (negative) value = -value;
+  if (!valid || value < INT32_MIN || value > INT32_MAX) {
+    throw std::invalid_argument("'" + text + "' is not a valid integer value");
+  }
+  return static_cast<int>(value);
+}
+
+std::string characterAt(const std::string& text, std::size_t position) {
+  return position <= text.size() ? text.substr(position - 1, 1) : std::string();
+}
+
+}  // namespace
+
+void TForm1::xpButton1Click(int cell) { judge(cell); }
+
+void TForm1::xpButton10Click(int cell) {
+  if (State.Stage != FinalStage) return;
+  judge(cell);
+}
+
+int TForm1::attemptEndPosition() const {
+  return State.Stage == FinalStage ? QuestionsInFinal + 1 : QuestionsPerTable + 1;
+}
+
+void TForm1::judge(int cell) {
+  // Once the attempt's last question is answered, the closing blink may still
+  // show a cell; a click on it must not push the attempt past its end.
+  if (State.QuestionPos == attemptEndPosition()) return;
+
+  State.ShownQuestion = QuestionText(Panel[1].caption);
+  State.FactorA = static_cast<std::uint8_t>(toInteger(characterAt(State.ShownQuestion.str(), 1)));
+  State.FactorB = static_cast<std::uint8_t>(toInteger(characterAt(State.ShownQuestion.str(), 5)));
+  const int answer = toInteger(xpButton[cell].caption);
+
+  if (answer == int{State.FactorA} * int{State.FactorB}) {
+    PlayCue(CueRight);
+    xpButton[cell].captionColor = colors::JudgedRight;
+    State.RightBlinkTicks = 0;
+    ++State.QuestionPos;
+    Timer1.setEnabled(true);
+    ++State.RightCount;
+    Gauge2.setProgress(State.RightCount);
+    Label[7].caption = std::to_string(State.RightCount);
+    if (State.QuestionPos < attemptEndPosition()) ShowQuestionAt(State.QuestionPos);
+  } else {
+    PlayCue(CueWrong);
+    xpButton[cell].captionColor = colors::JudgedWrong;
+    State.WrongBlinkTicks = 0;
+    ++State.WrongCount;
+    Timer2.setEnabled(true);
+    Gauge1.setProgress(State.WrongCount);
+    Label[6].caption = std::to_string(State.WrongCount);
+  }
+}
+
+}  // namespace zorvik

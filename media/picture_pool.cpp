@@ -1,0 +1,36 @@
+#include "media/picture_pool.h"
+
+#include <algorithm>
+
+#include "game/platform.h"
+
+namespace zorvik {
+
+void PicturePool::startPool() {
+  std::fill(UsedPictures.begin() + 1, UsedPictures.end(), EmptySlot);
+}
+
+void PicturePool::chooseFirst(RandomSource& random) {
+  PictureNo = static_cast<std::uint8_t>(random.below(PoolPictureCount));
+  UsedPictures[0] = PictureNo;
+  UsedPictureCount = 1;
+  PictureName = std::to_string(PictureNo);
+}
+
+void PicturePool::chooseNext(RandomSource& random) {
+  if (UsedPictureCount == PoolPictureCount) {
+    UsedPictures.fill(EmptySlot);
+    UsedPictureCount = 0;
+  }
+  auto shown = [this](std::uint8_t no) {
+    return std::find(UsedPictures.begin(), UsedPictures.end(), no) != UsedPictures.end();
+  };
+  do {
+    PictureNo = static_cast<std::uint8_t>(random.below(PoolPictureCount));
+  } while (shown(PictureNo));
+  *std::find(UsedPictures.begin(), UsedPictures.end(), EmptySlot) = PictureNo;
+  ++UsedPictureCount;
+  PictureName = std::to_string(PictureNo);
+}
+
+}  // namespace zorvik

@@ -1,0 +1,62 @@
+#include "text/text_table.h"
+
+#include <array>
+
+#include "build_settings.h"
+
+namespace zorvik {
+namespace {
+
+struct Entry {
+  const char* ukrainian;
+  const char* russian;
+  const char* english;
+};
+
+// Every blank counts: several texts start or end with blanks, or have two
+// between words, and "Let`s" is written with the grave accent.
+constexpr std::array<Entry, 16> Table = {{
+    {"Zorvik 2.0", "Zorvik 2.0", "Zorvik 2.0"},
+    {"Скачати  цю  та  інші  програми  на  сайті ", "Скачать эту и другие программы на ",
+     "Download this and other programs on the "},
+    {"Сайт  розробника ", "Сайт раработчика: ", "Site  of  developer "},
+    {build_settings::AuthorCreditUkrainian, build_settings::AuthorCreditRussian,
+     build_settings::AuthorCreditEnglish},
+    {"Перейти", "Перейти", "Next"},
+    {"Повернутись", "Вернуться", "Return"},
+    {"Фінал", "Финал", "Final"},
+    {"Мисливці на драконів", "Охотники на драконов", "Dragons Hunters"},
+    {" Добре! Але присутні помилки!", "Хорошо! Но допускаешь ошибки!", "Good! But you commit mistakes!"},
+    {"Повернемось до фіналу", "Вернемся в финал", "Let`s return to final"},
+    {"Повернемось до множення на ", "Вернемся к умножению на ", "Let`s return to multiplication on "},
+    {"  Розумниця! Жодної помилки!", "  Умница! Без единой ошибки!", "  Great! Without any mistake!"},
+    {"  Переходимо до фіналу!", "  Переходим к финалу!", "  Lets take finale!"},
+    {"  Переходимо до множення на ", "  Переходим к умножению на ", "  Lets take "},
+    {"Перемога!", "Победа!", "Victory!"},
+    {"umnua.tab", "umnru.tab", "umnen.tab"},
+}};
+
+}  // namespace
+
+std::string text(TextKey key, Language language) {
+  const Entry& entry = Table[static_cast<std::size_t>(key)];
+  switch (language) {
+    case Language::Ukrainian:
+      return entry.ukrainian;
+    case Language::Russian:
+      return entry.russian;
+    case Language::English:
+      return entry.english;
+  }
+  return entry.ukrainian;
+}
+
+std::string textWithNumber(TextKey key, Language language, int number) {
+  const std::string n = std::to_string(number);
+  if (key == TextKey::TextOnToTable && language == Language::English) {
+    return text(key, language) + n + " times " + n;
+  }
+  return text(key, language) + n;
+}
+
+}  // namespace zorvik

@@ -1,0 +1,37 @@
+#pragma once
+
+// Every interface text of the game in its three languages.
+
+#include <string>
+
+namespace zorvik {
+
+enum class Language { Ukrainian, Russian, English };
+
+enum class TextKey {
+  TextWindowCaption,
+  TextDownloadLabel,
+  TextDeveloperLabel,
+  TextAuthorCredit,
+  TextNextButton,
+  TextReturnButton,
+  TextFinalMarker,
+  TextFinalTitle,
+  TextMistakes,
+  TextBackToFinal,
+  TextBackToTable,
+  TextPerfect,
+  TextOnToFinal,
+  TextOnToTable,
+  TextVictory,
+  CaptionFileName,
+};
+
+// The entry of a key in a language, as UTF-8.
+std::string text(TextKey key, Language language);
+
+// TextBackToTable and TextOnToTable with their number: the number follows the
+// text directly, and the English "on to the table" names it twice.
+std::string textWithNumber(TextKey key, Language language, int number);
+
+}  // namespace zorvik
