@@ -1,0 +1,29 @@
+#pragma once
+
+// The media files on disk, below the working directory (never the program's
+// folder). A media path such as "Bin/Image/5.jpg" is found however the letters
+// of its folders and file are cased, because the media pack was first put
+// together on a system that does not tell case apart.
+
+#include <filesystem>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/platform.h"
+
+namespace zorvik {
+
+class DiskFileSystem : public FileSystem {
+ public:
+  explicit DiskFileSystem(std::filesystem::path base = ".");
+
+  std::optional<std::string> find(const std::string& mediaPath) const override;
+  std::unique_ptr<std::istream> openForReading(const std::string& foundPath) const override;
+
+ private:
+  std::filesystem::path base_;
+};
+
+}  // namespace zorvik

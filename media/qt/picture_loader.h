@@ -1,0 +1,22 @@
+#pragma once
+
+// Pictures for the Qt window, decoded with our own JPEG decoder at the DCT
+// scale that covers the target and then smoothly stretched to exactly the
+// target: the game fills every square with its picture, whatever its shape.
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <string>
+
+namespace zorvik {
+
+// target is in device pixels. A null QImage and the reason in *error (when
+// error is not null) if the picture cannot be read or decoded.
+QImage loadPicture(const std::string& path, QSize target, std::string* error);
+
+// The same for a picture held in memory, such as the background picture
+// built into the program as a resource.
+QImage decodeJpegBytes(const QByteArray& bytes, QSize target, std::string* error);
+
+}  // namespace zorvik
