@@ -1,0 +1,15 @@
+// The game started exactly as its own main() starts it, ending at its first
+// painted frame.
+
+#include <QApplication>
+
+#include "app/desktop_game.h"
+#include "first_paint_reporter.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  zorvik::bench::FirstPaintReporter reporter;
+  zorvik::DesktopGame game;
+  game.start();
+  return application.exec();
+}

@@ -1,0 +1,168 @@
+// How long a picture takes from its file to the square it fills: our loader
+// (decode at the DCT scale, then a smooth stretch) against libjpeg decoding
+// alone at the same scale, the floor no loader can beat, and against what a
+// Qt program does by default (a full decode, then QImage::scaled). The
+// pictures are our own, written into a temporary folder first.
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QSize>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "bench_table.h"
+#include "media/jpeg_decoder.h"
+#include "media/qt/picture_loader.h"
+#include "sample_jpeg.h"
+
+namespace zorvik::bench {
+namespace {
+
+namespace fs = std::filesystem;
+using samples::JpegKind;
+using samples::SampleJpeg;
+
+struct BenchPicture {
+  std::string name;
+  SampleJpeg sample;
+};
+
+const std::vector<BenchPicture> Pictures = {
+    {"small", {640, 640, JpegKind::Baseline, 85}},
+    {"large", {2000, 2000, JpegKind::Baseline, 85}},
+    {"progressive", {2000, 2000, JpegKind::Progressive, 85}},
+};
+
+// The square at a scale factor of 1 and of 2.
+const std::vector<int> TargetSides = {320, 640};
+
+// libjpeg straight from the file at the scale our loader picks, into the same
+// four-byte pixels, with nothing after it.
+void decodeAtFloor(const std::string& path, int side) {
+  FILE* file = std::fopen(path.c_str(), "rb");
+  jpeg_decompress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_decompress(&info);
+  jpeg_stdio_src(&info, file);
+  jpeg_read_header(&info, TRUE);
+  info.scale_num = static_cast<unsigned>(dctScaleFor(static_cast<int>(info.image_width),
+                                                     static_cast<int>(info.image_height), side, side));
+  info.scale_denom = 8;
+  info.out_color_space = JCS_EXT_RGBX;
+  jpeg_start_decompress(&info);
+  const std::size_t rowBytes = static_cast<std::size_t>(info.output_width) * 4;
+  std::vector<JSAMPLE> pixels(rowBytes * info.output_height);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = pixels.data() + info.output_scanline * rowBytes;
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  std::fclose(file);
+  benchmark::DoNotOptimize(pixels.data());
+}
+
+QImage loadAsQtDoes(const std::string& path, int side) {
+  QImageReader reader(QString::fromStdString(path));
+  return reader.read().scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage loadOurWay(const std::string& path, int side) {
+  std::string error;
+  QImage image = loadPicture(path, QSize(side, side), &error);
+  if (image.isNull()) throw std::runtime_error("our loader failed on " + path + ": " + error);
+  return image;
+}
+
+void registerPicture(const std::string& name, const std::string& path, int side) {
+  const std::string suffix = "/" + name + "/" + std::to_string(side);
+  benchmark::RegisterBenchmark(("loadPicture" + suffix).c_str(), [path, side](benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(loadOurWay(path, side));
+  })->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("libjpegFloor" + suffix).c_str(), [path, side](benchmark::State& state) {
+    for (auto _ : state) decodeAtFloor(path, side);
+  })->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("qtDefault" + suffix).c_str(), [path, side](benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(loadAsQtDoes(path, side));
+  })->Unit(benchmark::kMillisecond);
+}
+
+void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Keeps every run's time by name, so the table can set them side by side.
+class TimeKeeper : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> millisecondsByName;
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration) continue;
+      millisecondsByName[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+  }
+};
+
+void printRows(const TimeKeeper& keeper) {
+  const auto& ms = keeper.millisecondsByName;
+  for (const BenchPicture& picture : Pictures) {
+    for (int side : TargetSides) {
+      const std::string suffix = "/" + picture.name + "/" + std::to_string(side);
+      if (!ms.contains("loadPicture" + suffix) || !ms.contains("libjpegFloor" + suffix) ||
+          !ms.contains("qtDefault" + suffix)) {
+        continue;  // left out by --benchmark_filter
+      }
+      const double ours = ms.at("loadPicture" + suffix);
+      const double floor = ms.at("libjpegFloor" + suffix);
+      const double qt = ms.at("qtDefault" + suffix);
+      const std::string where = picture.name + " " + std::to_string(picture.sample.width) + "x" +
+                                std::to_string(picture.sample.height) + " to " + std::to_string(side);
+      printRow("picture " + where + ": loadPicture / libjpeg floor", ratioText(ours, floor, "ms"),
+               "<= 1.30", ours / floor <= 1.3);
+      // The goal against Qt's way is set for the large picture, where a full decode hurts most.
+      const bool large = picture.name == "large";
+      printRow("picture " + where + ": Qt default / loadPicture", ratioText(qt, ours, "ms"),
+               large ? ">= 3.00" : "-", large ? std::optional<bool>(qt / ours >= 3.0) : std::nullopt);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zorvik::bench
+
+int main(int argc, char* argv[]) {
+  using namespace zorvik::bench;
+  QCoreApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+
+  const fs::path folder = fs::temp_directory_path() / ("zorvik-picture-bench-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  for (const BenchPicture& picture : Pictures) {
+    const fs::path path = folder / (picture.name + ".jpg");
+    writeFile(path, zorvik::samples::encodeSampleJpeg(picture.sample));
+    for (int side : TargetSides) registerPicture(picture.name, path.string(), side);
+  }
+
+  TimeKeeper keeper;
+  benchmark::RunSpecifiedBenchmarks(&keeper);
+  benchmark::Shutdown();
+  fs::remove_all(folder);
+  printRows(keeper);
+  return 0;
+}

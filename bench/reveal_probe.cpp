@@ -1,0 +1,135 @@
+// The reveal in real time: plays tables without a mistake in the real window
+// (under Xvfb), answering through the game's own click handlers, and times
+// each reveal from the moment Timer3 is switched on (at the end of the last
+// blink) to the tick that switches it off again. Each reveal should be 51
+// ticks of 10 ms.
+//
+//   zorvik_reveal_probe <tables>      (in a folder with the media pack)
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <algorithm>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/desktop_browser.h"
+#include "app/game_window.h"
+#include "bench_table.h"
+#include "game/clock_seeded_random.h"
+#include "media/disk_file_system.h"
+#include "media/qt/qt_sound_player.h"
+#include "timer_ticks.h"
+
+namespace zorvik::bench {
+namespace {
+
+struct Reveal {
+  double ms = 0;
+  int ticks = 0;
+};
+
+class RevealProbe {
+ public:
+  RevealProbe()
+      : window_({files_, sounds_, browser_, random_}),
+        ticks_([this](const QString& name) { afterTick(name); }) {
+    window_.formCreate();
+    window_.showCentred();
+  }
+
+  // Plays the table on show without a mistake, times its reveal and moves on.
+  Reveal playTable() {
+    waitUntil([this] { return !anyTimerRunning(); });  // the deal-in
+    for (int question = 0; question < QuestionsPerTable; ++question) {
+      const int cell = cellWithAskedProduct();
+      window_.runHandler([this, cell] { form().xpButton1Click(cell); });
+      waitUntil([this] { return !form().Timer1.enabled() && !revealRunning_; });
+    }
+    const Reveal reveal = last_;
+    window_.runHandler([this] { form().xpButton26Click(); });
+    return reveal;
+  }
+
+ private:
+  TForm1& form() { return window_.form(); }
+
+  bool anyTimerRunning() {
+    return form().Timer1.enabled() || form().Timer2.enabled() || form().Timer3.enabled() ||
+           form().Timer4.enabled();
+  }
+
+  int cellWithAskedProduct() {
+    const std::string& question = form().Panel[1].caption;
+    const std::string product = std::to_string((question.at(0) - '0') * (question.at(4) - '0'));
+    for (int cell = 1; cell <= QuestionsPerTable; ++cell) {
+      if (form().xpButton[cell].clickable() && form().xpButton[cell].caption == product) return cell;
+    }
+    throw std::runtime_error("no cell carries " + product);
+  }
+
+  void afterTick(const QString& name) {
+    if (name == QStringLiteral("Timer1") && form().Timer3.enabled() && !revealRunning_) {
+      revealRunning_ = true;
+      revealTicks_ = 0;
+      sinceRevealStart_.start();
+    } else if (name == QStringLiteral("Timer3") && revealRunning_) {
+      ++revealTicks_;
+      if (!form().Timer3.enabled()) {
+        last_ = {static_cast<double>(sinceRevealStart_.nsecsElapsed()) / 1e6, revealTicks_};
+        revealRunning_ = false;
+      }
+    }
+    if (waiting_ && waiting_()) loop_.quit();
+  }
+
+  // Runs the real event loop, with no polling of our own, until the condition
+  // holds after some tick.
+  void waitUntil(std::function<bool()> condition) {
+    if (condition()) return;
+    waiting_ = std::move(condition);
+    loop_.exec();
+    waiting_ = nullptr;
+  }
+
+  DiskFileSystem files_;
+  QtSoundPlayer sounds_;
+  DesktopBrowser browser_;
+  ClockSeededRandom random_;
+  GameWindow window_;
+  TimerTicks ticks_;
+  QEventLoop loop_;
+  std::function<bool()> waiting_;
+  bool revealRunning_ = false;
+  int revealTicks_ = 0;
+  QElapsedTimer sinceRevealStart_;
+  Reveal last_;
+};
+
+}  // namespace
+}  // namespace zorvik::bench
+
+int main(int argc, char* argv[]) {
+  using namespace zorvik::bench;
+  QApplication application(argc, argv);
+  const int tables = argc > 1 ? std::stoi(argv[1]) : 7;
+  RevealProbe probe;
+  std::vector<double> times;
+  bool everyRevealHad51Ticks = true;
+  for (int table = 0; table < tables; ++table) {
+    const Reveal reveal = probe.playTable();
+    std::cerr << "reveal " << table + 1 << ": " << reveal.ms << " ms, " << reveal.ticks << " ticks\n";
+    times.push_back(reveal.ms);
+    everyRevealHad51Ticks = everyRevealHad51Ticks && reveal.ticks == 51;
+  }
+  std::sort(times.begin(), times.end());
+  const double median = times[times.size() / 2];
+  char measured[128];
+  std::snprintf(measured, sizeof measured, "%.1f ms (%.1f .. %.1f)%s", median, times.front(), times.back(),
+                everyRevealHad51Ticks ? "" : ", NOT 51 ticks");
+  printRow("reveal in real time, 51 ticks of 10 ms: median of " + std::to_string(tables) + " tables (min .. max)",
+           measured, "< 540 ms", median < 540 && everyRevealHad51Ticks);
+  return 0;
+}
