@@ -1,0 +1,155 @@
+// zorvik-mediagen: paints, plays and writes the game's default media pack.
+//
+//   zorvik-mediagen DIR                  writes DIR/Bin/Image and DIR/Bin/Melody, keeping
+//                                        every file that is already there
+//   zorvik-mediagen --assets DIR         writes the window's background and icons into DIR
+//   zorvik-mediagen --contact-sheet FILE paints all 40 pictures side by side into FILE (PNG)
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "art/background.h"
+#include "art/icons.h"
+#include "art/scenes.h"
+#include "captions/captions.h"
+#include "media/cp1251.h"
+#include "mediagen/pack_writer.h"
+#include "sound/cues.h"
+#include "sound/tunes.h"
+#include "sound/wav_writer.h"
+
+namespace zorvik {
+namespace {
+
+constexpr int JpegQuality = 90;
+// Every sound ends in silence that one sound backend may cut away.
+constexpr double TrailingSilenceSeconds = 0.3;
+constexpr double SoundPeak = 0.8;
+
+QByteArray encoded(const QImage& image, const char* format, int quality) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format);
+  writer.setQuality(quality);
+  if (!writer.write(image)) {
+    throw std::runtime_error("cannot encode a picture as " + std::string(format) + ": " +
+                             writer.errorString().toStdString());
+  }
+  return bytes;
+}
+
+QByteArray jpeg(const QImage& image) {
+  return encoded(image.convertToFormat(QImage::Format_RGB32), "jpg", JpegQuality);
+}
+
+QByteArray png(const QImage& image) { return encoded(image, "png", -1); }
+
+QByteArray wav(const Score& score) {
+  const std::string bytes = wavFile(renderScore(score, SoundPeak), TrailingSilenceSeconds);
+  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+enum class Language { Ukrainian, Russian, English };
+
+QByteArray captionFile(Language language) {
+  QByteArray bytes;
+  for (const PictureCaption& caption : pictureCaptions()) {
+    switch (language) {
+      case Language::Ukrainian: bytes += cp1251FromUtf8(caption.ukrainian); break;
+      case Language::Russian: bytes += cp1251FromUtf8(caption.russian); break;
+      case Language::English: bytes.append(caption.english.data(), caption.english.size()); break;
+    }
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+void writePack(const QString& root) {
+  PackWriter pack(root);
+  for (int n = 0; n < PictureCount; ++n) {
+    pack.writeIfMissing(QString("Bin/Image/%1.jpg").arg(n), [n] { return jpeg(paintPicture(n)); });
+  }
+  pack.writeIfMissing("Bin/Image/umnua.tab", [] { return captionFile(Language::Ukrainian); });
+  pack.writeIfMissing("Bin/Image/umnru.tab", [] { return captionFile(Language::Russian); });
+  pack.writeIfMissing("Bin/Image/umnen.tab", [] { return captionFile(Language::English); });
+
+  pack.writeIfMissing("Bin/Melody/01.wav", [] { return wav(newRoundJingle()); });
+  pack.writeIfMissing("Bin/Melody/02.wav", [] { return wav(oopsCue()); });
+  pack.writeIfMissing("Bin/Melody/03.wav", [] { return wav(rightDing()); });
+  const auto& tunes = pictureTunes();
+  for (std::size_t n = 0; n < tunes.size(); ++n) {
+    pack.writeIfMissing(QString("Bin/Melody/%1.wav").arg(n),
+                        [&tune = tunes[n]] { return wav(tune.score); });
+  }
+  pack.writeIfMissing("Bin/Melody/39.wav", [] { return wav(finalFanfare()); });
+  std::printf("media pack: %d files written, %d already there and kept\n", pack.writtenCount(),
+              pack.keptCount());
+}
+
+void writeAssets(const QString& folder) {
+  const QDir dir(folder);
+  writeFile(dir.filePath("background.jpg"), jpeg(paintBackground()));
+  writeFile(dir.filePath("window-icon-16.png"), png(paintAppIcon(16)));
+  for (int side : AppIconSides) {
+    writeFile(dir.filePath(QString("app-icon-%1.png").arg(side)), png(paintAppIcon(side)));
+  }
+}
+
+void writeContactSheet(const QString& file) {
+  constexpr int Columns = 8;
+  constexpr int Cell = 200;
+  constexpr int Label = 22;
+  const int rows = (PictureCount + Columns - 1) / Columns;
+  QImage sheet(Columns * Cell, rows * (Cell + Label), QImage::Format_RGB32);
+  sheet.fill(QColor(0x30, 0x30, 0x40));
+  QPainter painter(&sheet);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setPen(Qt::white);
+  for (int n = 0; n < PictureCount; ++n) {
+    const QRect cell((n % Columns) * Cell, (n / Columns) * (Cell + Label), Cell, Cell + Label);
+    painter.drawImage(cell.adjusted(4, 4, -4, -Label), paintPicture(n));
+    painter.drawText(cell.adjusted(0, Cell - 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                     QString("%1.jpg").arg(n));
+  }
+  painter.end();
+  writeFile(file, png(sheet));
+}
+
+void run(const QStringList& args) {
+  if (args.size() == 2 && !args[1].startsWith("--")) {
+    writePack(args[1]);
+  } else if (args.size() == 3 && args[1] == "--assets") {
+    writeAssets(args[2]);
+  } else if (args.size() == 3 && args[1] == "--contact-sheet") {
+    writeContactSheet(args[2]);
+  } else {
+    throw std::runtime_error(
+        "usage: zorvik-mediagen DIR | --assets DIR | --contact-sheet FILE.png");
+  }
+}
+
+}  // namespace
+}  // namespace zorvik
+
+int main(int argc, char* argv[]) {
+  // We paint into images only; the offscreen platform needs no display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  try {
+    zorvik::run(QGuiApplication::arguments());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zorvik-mediagen: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,45 @@
+#include "sound/wav_writer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "sound/synth.h"
+
+namespace zorvik {
+namespace {
+
+void putLittleEndian(std::string& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+}  // namespace
+
+std::string wavFile(const std::vector<float>& samples, double silenceSeconds) {
+  constexpr int BytesPerSample = 2;
+  const auto silence = static_cast<std::size_t>(silenceSeconds * SampleRate);
+  const auto dataBytes = static_cast<std::uint32_t>((samples.size() + silence) * BytesPerSample);
+
+  std::string out;
+  out.reserve(44 + dataBytes);
+  out += "RIFF";
+  putLittleEndian(out, 36 + dataBytes, 4);
+  out += "WAVEfmt ";
+  putLittleEndian(out, 16, 4);  // size of the format chunk
+  putLittleEndian(out, 1, 2);   // PCM
+  putLittleEndian(out, 1, 2);   // mono
+  putLittleEndian(out, SampleRate, 4);
+  putLittleEndian(out, SampleRate * BytesPerSample, 4);
+  putLittleEndian(out, BytesPerSample, 2);
+  putLittleEndian(out, 8 * BytesPerSample, 2);
+  out += "data";
+  putLittleEndian(out, dataBytes, 4);
+  for (float s : samples) {
+    const long value = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
+    putLittleEndian(out, static_cast<std::uint32_t>(static_cast<std::int16_t>(value)), 2);
+  }
+  out.append(silence * BytesPerSample, '\0');
+  return out;
+}
+
+}  // namespace zorvik
