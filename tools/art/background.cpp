@@ -3,8 +3,8 @@
 #include <QPainter>
 
 #include "art/art_random.h"
+#include "art/castle.h"
 #include "art/ink.h"
-#include "art/sky.h"
 
 namespace zorvik {
 namespace {
@@ -13,18 +13,15 @@ namespace {
 constexpr double BoardBottom = 389;
 constexpr double FooterTop = 423;
 
-void distantCastle(QPainter& p, QPointF base, const QColor& colour) {
-  QPainterPath castle;
-  castle.addRect(base.x() - 34, base.y() - 22, 68, 22);
-  for (double x : {-34.0, 22.0}) {
-    castle.addRect(base.x() + x, base.y() - 40, 12, 40);
-    castle.addPolygon(QPolygonF({QPointF(base.x() + x - 3, base.y() - 40), QPointF(base.x() + x + 6, base.y() - 54),
-                                 QPointF(base.x() + x + 15, base.y() - 40)}));
+// A cloud without an outline, so it stays in the distance.
+void softCloud(QPainter& p, QPointF centre, double width) {
+  const double u = width / 10.0;
+  QPainterPath cloud;
+  for (const auto& [offset, radius] : {std::pair{QPointF(-2.4, 0.3), 1.8}, std::pair{QPointF(0, -0.6), 2.6},
+                                       std::pair{QPointF(2.5, 0.4), 1.9}, std::pair{QPointF(0, 0.9), 2.0}}) {
+    cloud = cloud.united(ink::ellipse(centre + offset * u, radius * u * 1.25, radius * u));
   }
-  castle.addRect(base.x() - 7, base.y() - 48, 14, 48);
-  castle.addPolygon(QPolygonF({QPointF(base.x() - 10, base.y() - 48), QPointF(base.x(), base.y() - 66),
-                               QPointF(base.x() + 10, base.y() - 48)}));
-  ink::fillPlain(p, castle.simplified(), colour);
+  ink::fillPlain(p, cloud, QColor(255, 255, 255, 80));
 }
 
 }  // namespace
@@ -48,15 +45,12 @@ QImage paintBackground() {
     const double size = random.between(1.5, 4.0);
     ink::fillPlain(p, ink::star(at, size * 1.6, size * 0.45, 4), QColor(255, 255, 255, 120));
   }
-  p.setOpacity(0.55);
-  paintCloud(p, {40, 22}, 90, QColor(0xf4, 0xfa, 0xff));
-  paintCloud(p, {345, 30}, 80, QColor(0xf4, 0xfa, 0xff));
-  p.setOpacity(1.0);
+  softCloud(p, {28, 14}, 80);
+  softCloud(p, {190, 6}, 90);
+  softCloud(p, {352, 18}, 80);
 
   const QColor farHills(0x2a, 0x7c, 0xe0);
   const QColor nearHills(0x0b, 0x56, 0xb4);
-  distantCastle(p, {60, FooterTop - 10}, farHills.lighter(112));
-  distantCastle(p, {320, FooterTop - 14}, farHills.lighter(112));
   QPainterPath far;
   far.moveTo(0, BoardBottom + 18);
   far.cubicTo(90, BoardBottom + 4, 150, BoardBottom + 26, 220, BoardBottom + 14);
@@ -65,6 +59,11 @@ QImage paintBackground() {
   far.lineTo(0, BackgroundHeight);
   far.closeSubpath();
   ink::fillPlain(p, far, ink::vertical(BoardBottom, BackgroundHeight, farHills, nearHills));
+  // Two far-away castles peep out between the board and the footer.
+  p.setOpacity(0.5);
+  paintCastle(p, {.at = {72, FooterTop - 6}, .size = 0.13}, TimeOfDay::Day);
+  paintCastle(p, {.at = {306, FooterTop - 8}, .size = 0.12, .roofs = QColor(0xe8, 0x60, 0x70)}, TimeOfDay::Day);
+  p.setOpacity(1.0);
   QPainterPath near;
   near.moveTo(0, FooterTop - 4);
   near.cubicTo(120, FooterTop - 16, 250, FooterTop + 6, BackgroundWidth, FooterTop - 8);

@@ -42,11 +42,14 @@ void fireflies(QPainter& p, const QRectF& area, ArtRandom& random, int count) {
   }
 }
 
-void swimmingDragon(QPainter& p, QPointF at, double size, bool facingLeft, const DragonCoat& coat,
-                    TimeOfDay time) {
-  paintDragon(p, {.at = at + QPointF(0, 60 * size), .size = size, .facingLeft = facingLeft, .coat = coat,
+// Only what is above the water shows; a ring of ripples marks where it meets the surface.
+void swimmingDragon(QPainter& p, QPointF at, double size, bool facingLeft, const DragonCoat& coat) {
+  p.save();
+  p.setClipRect(QRectF(0, 0, Side, at.y()));
+  paintDragon(p, {.at = at + QPointF(0, 70 * size), .size = size, .facingLeft = facingLeft, .coat = coat,
                   .pose = DragonPose::Swimming});
-  paintWaterFront(p, at, 300 * size, time);
+  p.restore();
+  paintRipples(p, at, 220 * size);
 }
 
 }  // namespace
@@ -104,7 +107,7 @@ void ducklingsOnLake(QPainter& p) {
   paintPine(p, {60, 430}, 130, Season::Summer, TimeOfDay::Day);
   paintLeafyTree(p, {600, 440}, 150, Season::Summer, TimeOfDay::Day);
   paintLake(p, QRectF(30, 420, 580, 200), TimeOfDay::Day, random);
-  swimmingDragon(p, {430, 540}, 0.8, true, coats::blue(), TimeOfDay::Day);
+  swimmingDragon(p, {430, 540}, 0.8, true, coats::blue());
   paintDuckling(p, {170, 540}, 0.9, false);
   paintDuckling(p, {240, 560}, 0.75, false);
   paintDuckling(p, {300, 575}, 0.65, false);
@@ -121,7 +124,7 @@ void knightRowsBoat(QPainter& p) {
   paintLightPath(p, 470, 390, 600, QColor(255, 220, 150, 180));
   paintKnight(p, {.at = {250, 535}, .size = 0.75, .holds = KnightHolds::Nothing, .waving = true});
   paintRowingBoat(p, {250, 540}, 1.0, QColor(0xc0, 0x70, 0x40));
-  swimmingDragon(p, {470, 560}, 0.7, true, coats::green(), TimeOfDay::Sunset);
+  swimmingDragon(p, {470, 560}, 0.7, true, coats::green());
 }
 
 void moonlitLake(QPainter& p) {
@@ -133,7 +136,7 @@ void moonlitLake(QPainter& p) {
   paintPine(p, {40, 430}, 150, Season::Summer, TimeOfDay::Night);
   paintPine(p, {600, 420}, 120, Season::Summer, TimeOfDay::Night);
   reeds(p, {570, 620}, TimeOfDay::Night);
-  swimmingDragon(p, {220, 560}, 0.8, false, coats::purple(), TimeOfDay::Night);
+  swimmingDragon(p, {220, 560}, 0.8, false, coats::purple());
   fireflies(p, QRectF(20, 300, 600, 200), random, 18);
 }
 

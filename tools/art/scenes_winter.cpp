@@ -88,9 +88,10 @@ void sledgeRide(QPainter& p) {
   ink::fill(p, slope, ink::vertical(300, 640, QColor(0xff, 0xff, 0xff), QColor(0xd0, 0xe0, 0xf8)));
   paintPine(p, {80, 330}, 120, Season::Winter, TimeOfDay::Day);
   paintPine(p, {580, 580}, 110, Season::Winter, TimeOfDay::Day);
-  paintDragon(p, {.at = {330, 448}, .size = 0.6, .coat = coats::orange(), .waving = true});
-  paintKnight(p, {.at = {250, 420}, .size = 0.55, .holds = KnightHolds::Nothing, .waving = true});
-  paintSledge(p, {300, 460}, 1.3, 22);
+  // The riders sit on the sledge's seat, which tilts with the slope.
+  paintSledge(p, {300, 460}, 1.5, 22);
+  paintKnight(p, {.at = {272, 400}, .size = 0.62, .holds = KnightHolds::Nothing, .waving = true});
+  paintDragon(p, {.at = {372, 440}, .size = 0.66, .coat = coats::orange(), .waving = true});
   paintSnowfall(p, QRectF(0, 0, Side, Side), random, 50);
 }
 

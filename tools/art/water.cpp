@@ -43,18 +43,14 @@ void paintSea(QPainter& p, double horizon, TimeOfDay time, ArtRandom& random) {
   paintWavelets(p, QRectF(0, horizon + 10, 640, 640 - horizon), random, 18, QColor(255, 255, 255, 140));
 }
 
-void paintWaterFront(QPainter& p, QPointF centre, double width, TimeOfDay time) {
-  const QColor water = waterColour(time);
-  QPainterPath band;
-  band.moveTo(centre + QPointF(-width / 2, 0));
-  for (int i = 0; i < 6; ++i) {
-    const double x0 = -width / 2 + width * i / 6;
-    band.quadTo(centre + QPointF(x0 + width / 12, -8), centre + QPointF(x0 + width / 6, 0));
+void paintRipples(QPainter& p, QPointF centre, double width) {
+  for (int ring = 0; ring < 2; ++ring) {
+    const double w = width * (0.5 + ring * 0.2);
+    QPainterPath ripple;
+    ripple.moveTo(centre + QPointF(-w, ring * 10.0));
+    ripple.quadTo(centre + QPointF(0, 16 + ring * 14.0), centre + QPointF(w, ring * 10.0));
+    ink::stroke(p, ripple, QColor(255, 255, 255, 200 - ring * 70), 3.5 - ring);
   }
-  band.lineTo(centre + QPointF(width / 2, 70));
-  band.quadTo(centre + QPointF(0, 78), centre + QPointF(-width / 2, 70));
-  band.closeSubpath();
-  ink::fill(p, band, ink::vertical(centre.y() - 8, centre.y() + 70, water.lighter(118), water), 2.5);
 }
 
 void paintLightPath(QPainter& p, double x, double top, double bottom, const QColor& light) {

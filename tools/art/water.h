@@ -17,8 +17,8 @@ class ArtRandom;
 void paintLake(QPainter& p, const QRectF& area, TimeOfDay time, ArtRandom& random);
 // The sea from the horizon down to the bottom of the picture.
 void paintSea(QPainter& p, double horizon, TimeOfDay time, ArtRandom& random);
-// A short band of water painted over a swimmer so only its top shows.
-void paintWaterFront(QPainter& p, QPointF centre, double width, TimeOfDay time);
+// Rings of ripples around something floating or swimming at `centre`.
+void paintRipples(QPainter& p, QPointF centre, double width);
 // A glittering path of light on the water under the sun or the moon.
 void paintLightPath(QPainter& p, double x, double top, double bottom, const QColor& light);
 void paintRowingBoat(QPainter& p, QPointF at, double size, const QColor& hull);

@@ -15,7 +15,9 @@
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "art/background.h"
 #include "art/icons.h"
@@ -49,7 +51,12 @@ QByteArray encoded(const QImage& image, const char* format, int quality) {
 }
 
 QByteArray jpeg(const QImage& image) {
-  return encoded(image.convertToFormat(QImage::Format_RGB32), "jpg", JpegQuality);
+  QImage picture = image.convertToFormat(QImage::Format_RGB32);
+  // The density goes into the file's header; left alone it would follow the screen.
+  constexpr int DotsPerMeter = 3780;  // 96 dpi
+  picture.setDotsPerMeterX(DotsPerMeter);
+  picture.setDotsPerMeterY(DotsPerMeter);
+  return encoded(picture, "jpg", JpegQuality);
 }
 
 QByteArray png(const QImage& image) { return encoded(image, "png", -1); }
@@ -116,9 +123,9 @@ void writeContactSheet(const QString& file) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.setPen(Qt::white);
   for (int n = 0; n < PictureCount; ++n) {
-    const QRect cell((n % Columns) * Cell, (n / Columns) * (Cell + Label), Cell, Cell + Label);
-    painter.drawImage(cell.adjusted(4, 4, -4, -Label), paintPicture(n));
-    painter.drawText(cell.adjusted(0, Cell - 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+    const QPoint corner((n % Columns) * Cell, (n / Columns) * (Cell + Label));
+    painter.drawImage(QRect(corner + QPoint(4, 4), QSize(Cell - 8, Cell - 8)), paintPicture(n));
+    painter.drawText(QRect(corner + QPoint(0, Cell - 2), QSize(Cell, Label)), Qt::AlignCenter,
                      QString("%1.jpg").arg(n));
   }
   painter.end();
@@ -142,11 +149,18 @@ void run(const QStringList& args) {
 }  // namespace zorvik
 
 int main(int argc, char* argv[]) {
-  // We paint into images only; the offscreen platform needs no display.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  // Pictures are painted into images, which needs no window system. Only the
+  // contact sheet writes numbers, and fonts need a GUI application; the
+  // offscreen platform gives it one without a display.
+  const bool writesText = argc > 1 && std::string_view(argv[1]) == "--contact-sheet";
+  if (writesText && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  const std::unique_ptr<QCoreApplication> app =
+      writesText ? std::make_unique<QGuiApplication>(argc, argv)
+                 : std::make_unique<QCoreApplication>(argc, argv);
   try {
-    zorvik::run(QGuiApplication::arguments());
+    zorvik::run(QCoreApplication::arguments());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "zorvik-mediagen: %s\n", e.what());
     return 1;

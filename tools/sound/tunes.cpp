@@ -73,7 +73,7 @@ std::vector<Tune> allTunes() {
            "E5 D5 C5 D5 | E5 E5 E5:2 | D5 D5 D5:2 | E5 G5 G5:2"),
       // 14: a mother dragon keeps her eggs warm at evening
       {"Canon in D", "Johann Pachelbel",
-       {140,
+       {160,
         {{strings(), "F#5:2 E5:2 | D5:2 C#5:2 | B4:2 A4:2 | B4:2 C#5:2 | D5:4", 1.0},
          {softBass(), "D3:2 A2:2 | B2:2 F#2:2 | G2:2 D2:2 | G2:2 A2:2 | D3:4", 0.6}}}},
       // 15: the dragon family on a hill
