@@ -16,7 +16,7 @@ std::vector<Tune> allTunes() {
       // 0: a blue dragon over the castle on a sunny morning
       tune("Ode to Joy", "Ludwig van Beethoven", 150, flute(),
            "E5 E5 F5 G5 | G5 F5 E5 D5 | C5 C5 D5 E5 | D5:1.5 C5:0.5 C5:2"),
-      // 1: the castle and its bridge at sunset
+      // 1: a dragon rests by the castle at sunset
       tune("London Bridge", "traditional", 250, musicBox(),
            "G5:1.5 A5:0.5 G5 F5 | E5 F5 G5:2 | D5 E5 F5:2 | E5 F5 G5:2 |"
            "G5:1.5 A5:0.5 G5 F5 | E5 F5 G5:2 | D5:2 G5:2 | E5 C5:3"),
@@ -69,7 +69,7 @@ std::vector<Tune> allTunes() {
       tune("Frère Jacques", "traditional", 150, musicBox(),
            "C5 D5 E5 C5 | C5 D5 E5 C5 | E5 F5 G5:2 | E5 F5 G5:2"),
       // 13: the babies have hatched
-      tune("Mary Had a Little Lamb", "traditional (Lowell Mason's tune)", 150, marimba(),
+      tune("Mary Had a Little Lamb", "traditional", 150, marimba(),
            "E5 D5 C5 D5 | E5 E5 E5:2 | D5 D5 D5:2 | E5 G5 G5:2"),
       // 14: a mother dragon keeps her eggs warm at evening
       {"Canon in D", "Johann Pachelbel",
