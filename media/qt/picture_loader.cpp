@@ -3,25 +3,36 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "media/jpeg_decoder.h"
 
 namespace zorvik {
 namespace {
 
-QImage fail(std::string reason, std::string* error) {
-  if (error != nullptr) *error = std::move(reason);
+QImage fail(const std::string& reason, std::string* error) {
+  if (error != nullptr) *error = reason;
   return {};
 }
 
-QImage stretchToTarget(const std::optional<DecodedImage>& decoded, QSize target,
-                       std::string& reason, std::string* error) {
+// Hands the decoded pixels over to QImage as they are: a fresh copy of a
+// whole picture costs more than its decode on a machine slow to fault in
+// new pages, and that is the common case when the picture already has the
+// target size.
+QImage adopt(DecodedImage& decoded) {
+  auto* pixels = new std::vector<std::uint8_t>(std::move(decoded.pixels));
+  return QImage(
+      pixels->data(), decoded.width, decoded.height, decoded.width * DecodedBytesPerPixel,
+      QImage::Format_RGBX8888,
+      [](void* owned) { delete static_cast<std::vector<std::uint8_t>*>(owned); }, pixels);
+}
+
+QImage stretchToTarget(std::optional<DecodedImage>& decoded, QSize target,
+                       const std::string& reason, std::string* error) {
   if (!decoded) return fail(reason, error);
-  // A view on the decoded pixels; scaled() and copy() hand back an image that owns its own.
-  const QImage view(decoded->pixels.data(), decoded->width, decoded->height,
-                    decoded->width * DecodedBytesPerPixel, QImage::Format_RGBX8888);
-  if (view.size() == target) return view.copy();
-  return view.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QImage picture = adopt(*decoded);
+  if (picture.size() == target) return picture;
+  return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace
@@ -29,7 +40,7 @@ QImage stretchToTarget(const std::optional<DecodedImage>& decoded, QSize target,
 QImage loadPicture(const std::string& path, QSize target, std::string* error) {
   if (target.isEmpty()) return fail("empty target size", error);
   std::string reason;
-  const auto decoded = decodeJpegFile(path, target.width(), target.height(), reason);
+  auto decoded = decodeJpegFile(path, target.width(), target.height(), reason);
   return stretchToTarget(decoded, target, reason, error);
 }
 
@@ -38,7 +49,7 @@ QImage decodeJpegBytes(const QByteArray& bytes, QSize target, std::string* error
   std::string reason;
   const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                            static_cast<std::size_t>(bytes.size()));
-  const auto decoded = decodeJpeg(data, target.width(), target.height(), reason);
+  auto decoded = decodeJpeg(data, target.width(), target.height(), reason);
   return stretchToTarget(decoded, target, reason, error);
 }
 

@@ -11,8 +11,9 @@
 
 namespace zorvik {
 
-// target is in device pixels. A null QImage and the reason in *error (when
-// error is not null) if the picture cannot be read or decoded.
+// target is in device pixels; the picture comes back with a device pixel
+// ratio of 1 for the caller to set. A null QImage and the reason in *error
+// (when error is not null) if the picture cannot be read or decoded.
 QImage loadPicture(const std::string& path, QSize target, std::string* error);
 
 // The same for a picture held in memory, such as the background picture
