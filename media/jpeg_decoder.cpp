@@ -95,9 +95,10 @@ bool isTooLarge(unsigned width, unsigned height) {
          static_cast<std::int64_t>(width) * height > MaxJpegPixels;
 }
 
-}  // namespace
-
+// A side of the image libjpeg produces at the DCT scale M/8: it rounds up.
 int scaledSide(int side, int scale) { return (side * scale + 7) / 8; }
+
+}  // namespace
 
 int dctScaleFor(int width, int height, int targetWidth, int targetHeight) {
   for (int scale = 1; scale < 8; ++scale) {

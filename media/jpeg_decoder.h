@@ -31,9 +31,6 @@ inline constexpr std::int64_t MaxJpegPixels = 50'000'000;
 // target in both dimensions; 8 when the picture is no bigger than the target.
 int dctScaleFor(int width, int height, int targetWidth, int targetHeight);
 
-// A side of the image libjpeg produces at the DCT scale M/8 (rounded up).
-int scaledSide(int side, int scale);
-
 std::optional<DecodedImage> decodeJpeg(std::span<const std::uint8_t> bytes, int targetWidth,
                                        int targetHeight, std::string& error);
 

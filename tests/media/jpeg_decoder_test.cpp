@@ -49,7 +49,7 @@ TEST(JpegDecoder, DecodesEveryKindOfPictureToRgbx) {
       {"progressive", {64, 64, JpegKind::Progressive, {200, 40, 30}, {20, 90, 220}},
        {200, 40, 30}, {20, 90, 220}},
       {"grayscale", {64, 64, JpegKind::Grayscale, {60}, {210}}, {60, 60, 60}, {210, 210, 210}},
-      // Inverted ink: 255 is none. Half black (K 128) with some magenta; then pure cyan.
+      // Inverted ink, 255 is none: half black with much magenta, then pure cyan.
       {"cmyk", {64, 64, JpegKind::Cmyk, {255, 100, 255, 128}, {0, 255, 255, 255}},
        {128, 50, 128}, {0, 255, 255}},
       {"ycck", {64, 64, JpegKind::Ycck, {255, 100, 255, 128}, {0, 255, 255, 255}},
