@@ -37,6 +37,10 @@ void paintCave(QPainter& p, const QColor& glow, ArtRandom& random) {
     ink::fillPlain(p, ink::circle({random.between(100, 540), random.between(470, 600)}, random.between(3, 7)),
                    Rock.darker(125));
   }
+  // Little gems glint in the rock all around.
+  const QColor sparkle[] = {QColor(0xff, 0x70, 0xa0), QColor(0x70, 0xd8, 0xff), QColor(0xa0, 0xff, 0x90)};
+  const QPointF inRock[] = {{40, 250}, {600, 230}, {30, 440}, {612, 420}, {170, 60}, {470, 55}};
+  for (int i = 0; i < 6; ++i) paintGem(p, inRock[i], 14, sparkle[i % 3]);
 }
 
 void paintChest(QPainter& p, QPointF at, double size) {

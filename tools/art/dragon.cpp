@@ -180,9 +180,11 @@ void paintDragon(QPainter& p, const Dragon& d) {
   paintLeg(p, d.coat, {-22, -26}, true, flying);
   paintBody(p, d.coat);
   paintLeg(p, d.coat, {20, -24}, false, flying);
-  const QPainterPath arm = d.waving ? curve({28, -88}, {45, -110}, {55, -125}, {60, -150})
+  // A waving arm reaches forward under the snout, where the big head cannot hide it.
+  const QPainterPath arm = d.waving ? curve({28, -88}, {55, -92}, {80, -96}, {98, -112})
                                     : curve({28, -88}, {42, -80}, {50, -72}, {54, -64});
   ink::fillShaded(p, ink::taper(arm, 18, 13), d.coat.body);
+  if (d.waving) ink::fillShaded(p, ink::circle(arm.pointAtPercent(1.0), 10), d.coat.body);
   if (d.baby) {
     p.save();
     p.translate(20, -110);

@@ -235,10 +235,10 @@ void wizardPotions(QPainter& p) {
 
 void wizardAndOwl(QPainter& p) {
   ArtRandom random(111);
-  outdoors(p, TimeOfDay::Night, Season::Autumn, 440, 510, random);
+  outdoors(p, TimeOfDay::Night, Season::Summer, 440, 510, random);
   paintMoon(p, {150, 120}, 56);
-  paintLeafyTree(p, {500, 560}, 330, Season::Autumn, TimeOfDay::Night);
-  paintOwl(p, {470, 330}, 0.9);
+  paintLeafyTree(p, {500, 560}, 330, Season::Summer, TimeOfDay::Night);
+  paintOwl(p, {480, 350}, 1.2);
   paintWizard(p, {.at = {230, 615}, .size = 1.05, .robe = QColor(0x30, 0x70, 0xc8)});
   paintDragon(p, {.at = {390, 620}, .size = 0.5, .coat = coats::teal(), .baby = true});
 }

@@ -78,7 +78,7 @@ std::vector<Tune> allTunes() {
          {softBass(), "D3:2 A2:2 | B2:2 F#2:2 | G2:2 D2:2 | G2:2 A2:2 | D3:4", 0.6}}}},
       // 15: the dragon family on a hill
       tune("Oh! Susanna (chorus)", "Stephen Foster", 125, pluck(),
-           "F5 F5:0.5 A5:0.5 | A5 G5:0.5 G5:0.5 | E5:0.5 C5:0.5 D5:1.5 | C5:0.5 D5:0.5 E5:0.5 "
+           "F5 F5:0.5 A5:0.5 | A5 G5:0.5 G5:0.5 | E5:0.5 C5:0.5 D5:0.5 D5:1.5 | C5:0.5 D5:0.5 E5:0.5 "
            "G5:0.5 G5:0.5 A5:0.5 G5:0.5 E5:0.5 | C5:0.5 D5:0.5 E5:0.5 E5:0.5 D5:0.5 D5:0.5 C5:2"),
       // 16: the family flies home at sunset
       tune("Auld Lang Syne", "traditional", 140, clarinet(),
