@@ -3,6 +3,7 @@
 // A fresh folder under the system's temporary folder, removed with everything
 // in it when the test ends.
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <random>
