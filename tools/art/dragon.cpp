@@ -21,6 +21,7 @@ DragonCoat gold() { return {QColor(0xf2, 0xc8, 0x3e), QColor(0xff, 0xf8, 0xd8), 
 namespace {
 
 const QColor HornColour(0xfb, 0xf0, 0xd6);
+constexpr double FlightLeanDegrees = 16;
 
 QPainterPath curve(QPointF a, QPointF c1, QPointF c2, QPointF b) {
   QPainterPath path;
@@ -146,6 +147,19 @@ void paintHead(QPainter& p, const Dragon& d) {
   ink::cheek(p, {74, -138}, 12);
 }
 
+void paintLevelHead(QPainter& p, const Dragon& d) {
+  if (d.pose != DragonPose::Flying) {
+    paintHead(p, d);
+    return;
+  }
+  p.save();
+  p.translate(22, -112);
+  p.rotate(-FlightLeanDegrees * 0.8);
+  p.translate(-22, 112);
+  paintHead(p, d);
+  p.restore();
+}
+
 }  // namespace
 
 void paintFlame(QPainter& p, QPointF from, double length) {
@@ -167,8 +181,12 @@ void paintDragon(QPainter& p, const Dragon& d) {
   p.scale(d.facingLeft ? -scale : scale, scale);
   const bool flying = d.pose == DragonPose::Flying;
   if (flying) {
+    // Centred on the body and leaning forward into the flight; the head stays
+    // level below so the dragon still looks where it goes.
     p.translate(0, 70);
-    p.rotate(-8);
+    p.translate(0, -70);
+    p.rotate(FlightLeanDegrees);
+    p.translate(0, 70);
   }
   const double wingSpan = d.baby ? 0.0 : 1.0;
   const double lift = flying ? 1.0 : 0.0;
@@ -191,11 +209,11 @@ void paintDragon(QPainter& p, const Dragon& d) {
     p.scale(1.2, 1.2);
     p.translate(-20, 110);
     paintWing(p, d.coat, lift, -0.6, false);
-    paintHead(p, d);
+    paintLevelHead(p, d);
     p.restore();
   } else {
     paintWing(p, d.coat, lift, wingSpan, false);
-    paintHead(p, d);
+    paintLevelHead(p, d);
   }
   if (d.breathesFire) paintFlame(p, {124, -140}, 120);
   p.restore();

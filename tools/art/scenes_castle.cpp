@@ -37,7 +37,7 @@ void blueDragonOverCastle(QPainter& p) {
   paintPine(p, {400, 480}, 100, Season::Spring, TimeOfDay::Day);
   paintLeafyTree(p, {590, 520}, 170, Season::Spring, TimeOfDay::Day, true);
   paintFlowers(p, QRectF(10, 520, 620, 110), random, 26);
-  paintDragon(p, {.at = {470, 260}, .size = 0.8, .facingLeft = true, .coat = coats::blue(),
+  paintDragon(p, {.at = {430, 290}, .size = 0.8, .facingLeft = true, .coat = coats::blue(),
                   .pose = DragonPose::Flying});
 }
 

@@ -99,7 +99,7 @@ void familyFliesHome(QPainter& p) {
   ArtRandom random(116);
   paintSky(p, QRectF(0, 0, Side, 520), TimeOfDay::Sunset);
   paintSettingSun(p, {320, 470}, 80);
-  paintMountains(p, 500, QColor(0x80, 0x70, 0xa8), TimeOfDay::Sunset, random, true);
+  paintMountains(p, 530, QColor(0x80, 0x70, 0xa8), TimeOfDay::Sunset, random, true);
   paintHills(p, 520, 580, Season::Summer, TimeOfDay::Sunset, random);
   paintCloud(p, {540, 90}, 100, lit(QColor(0xff, 0xe0, 0xf0), TimeOfDay::Sunset));
   paintDragon(p, {.at = {330, 200}, .size = 0.7, .coat = coats::blue(), .pose = DragonPose::Flying});

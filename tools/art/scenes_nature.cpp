@@ -92,9 +92,17 @@ void forestDawn(QPainter& p) {
     paintPine(p, {40.0 + i * 70, 520.0 + i * 10}, 200 - i * 30, Season::Spring, TimeOfDay::Dawn);
     paintPine(p, {600.0 - i * 70, 520.0 + i * 10}, 200 - i * 30, Season::Spring, TimeOfDay::Dawn);
   }
-  paintSongbird(p, {250, 250}, 1.1, QColor(0xff, 0x90, 0x60), false);
-  paintSongbird(p, {400, 200}, 0.9, QColor(0x70, 0xb8, 0xff), true);
-  paintSongbird(p, {480, 280}, 0.8, QColor(0xff, 0xd0, 0x40), true);
+  // The birds sing from a branch that reaches in over the clearing.
+  QPainterPath branch;
+  branch.moveTo(-10, 250);
+  branch.cubicTo(120, 240, 220, 270, 330, 250);
+  ink::fillShaded(p, ink::taper(branch, 18, 8), lit(QColor(0x9a, 0x64, 0x3c), TimeOfDay::Dawn));
+  for (const QPointF& leaf : {QPointF(60, 236), QPointF(180, 262), QPointF(280, 240)}) {
+    ink::fill(p, ink::ellipse(leaf, 16, 8), lit(QColor(0x7c, 0xd0, 0x5a), TimeOfDay::Dawn), 2);
+  }
+  paintSongbird(p, {110, 240}, 1.1, QColor(0xff, 0x90, 0x60), false);
+  paintSongbird(p, {230, 256}, 0.95, QColor(0x70, 0xb8, 0xff), true);
+  paintSongbird(p, {310, 247}, 0.8, QColor(0xff, 0xd0, 0x40), true);
   paintFlowers(p, QRectF(120, 560, 400, 70), random, 16);
   paintDragon(p, {.at = {320, 620}, .size = 0.85, .coat = coats::teal(), .waving = true});
 }
@@ -143,8 +151,9 @@ void moonlitLake(QPainter& p) {
 void rainbowMountains(QPainter& p) {
   ArtRandom random(135);
   paintSky(p, QRectF(0, 0, Side, 480), TimeOfDay::Day);
-  paintRainbow(p, {320, 460}, 300, 16);
   paintMountains(p, 440, QColor(0x8a, 0x9a, 0xc8), TimeOfDay::Day, random, true);
+  // The rainbow's feet stand behind the hills, so only the bow shows.
+  paintRainbow(p, {320, 500}, 300, 16);
   paintHills(p, 450, 520, Season::Summer, TimeOfDay::Day, random);
   paintCloud(p, {120, 120}, 120);
   paintCloud(p, {540, 150}, 110);
