@@ -42,8 +42,8 @@ TEST(MediaPackCaptions, FortyLinesInTheRightCodePage) {
   };
   for (const CaptionCase& c : cases) {
     SCOPED_TRACE(c.file);
-    const std::string bytes =
-        test::readBytes(QDir(test::generatedPack().path()).filePath(QString::fromStdString("Bin/Image/" + c.file)));
+    const std::string bytes = test::readBytes(
+        QDir(test::generatedPack().path()).filePath(QString::fromStdString("Bin/Image/" + c.file)));
     ASSERT_GE(bytes.size(), 2u);
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     const std::vector<std::string> lines = crlfLines(bytes);

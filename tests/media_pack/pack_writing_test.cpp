@@ -27,7 +27,7 @@ std::map<QString, FileState> filesBelow(const QString& root) {
   while (it.hasNext()) {
     const QString path = it.next();
     files[QDir(root).relativeFilePath(path)] = {test::readBytes(path),
-                                                 QFileInfo(path).lastModified().toMSecsSinceEpoch()};
+                                                QFileInfo(path).lastModified().toMSecsSinceEpoch()};
   }
   return files;
 }
@@ -62,7 +62,8 @@ TEST(MediaPackWriting, ASecondRunTouchesNothing) {
   ASSERT_EQ(after.size(), before.size());
   for (const auto& [name, state] : before) {
     EXPECT_TRUE(after.at(name).bytes == state.bytes) << name.toStdString();
-    EXPECT_EQ(after.at(name).modified, state.modified) << name.toStdString() << " was written again";
+    EXPECT_EQ(after.at(name).modified, state.modified)
+        << name.toStdString() << " was written again";
   }
 }
 

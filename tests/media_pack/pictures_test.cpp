@@ -19,7 +19,9 @@ constexpr int PictureCount = 40;
 constexpr int Side = 640;
 
 std::string picturePath(int n) {
-  return QDir(test::generatedPack().path()).filePath(QString("Bin/Image/%1.jpg").arg(n)).toStdString();
+  return QDir(test::generatedPack().path())
+      .filePath(QString("Bin/Image/%1.jpg").arg(n))
+      .toStdString();
 }
 
 TEST(MediaPackPictures, FortySquareBaselineJpegsThatOurDecoderReads) {
@@ -51,7 +53,8 @@ TEST(MediaPackPictures, NoTwoPicturesLookAlike) {
   for (int a = 0; a < PictureCount; ++a) {
     for (int b = a + 1; b < PictureCount; ++b) {
       long difference = 0;
-      for (std::size_t i = 0; i < thumbs[a].size(); ++i) difference += std::abs(thumbs[a][i] - thumbs[b][i]);
+      for (std::size_t i = 0; i < thumbs[a].size(); ++i)
+        difference += std::abs(thumbs[a][i] - thumbs[b][i]);
       const double perChannel = static_cast<double>(difference) / thumbs[a].size();
       EXPECT_GT(perChannel, 12.0) << "pictures " << a << " and " << b << " look alike";
     }

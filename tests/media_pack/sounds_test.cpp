@@ -25,8 +25,8 @@ struct SoundFile {
 };
 
 std::vector<SoundFile> allSounds() {
-  std::vector<SoundFile> sounds = {{"01.wav", 0.2, 3.0}, {"02.wav", 0.2, 3.0}, {"03.wav", 0.2, 3.0},
-                                   {"39.wav", 2.0, 10.0}};
+  std::vector<SoundFile> sounds = {
+      {"01.wav", 0.2, 3.0}, {"02.wav", 0.2, 3.0}, {"03.wav", 0.2, 3.0}, {"39.wav", 2.0, 10.0}};
   // A pool picture's melody plays while its picture lies open: a few seconds.
   for (int n = 0; n <= 37; ++n) sounds.push_back({std::to_string(n) + ".wav", 4.0, 8.0});
   return sounds;
@@ -35,8 +35,9 @@ std::vector<SoundFile> allSounds() {
 TEST(MediaPackSounds, EverySoundIsCleanPcmEndingInSilence) {
   for (const SoundFile& sound : allSounds()) {
     SCOPED_TRACE(sound.name);
-    const std::string bytes = test::readBytes(
-        QDir(test::generatedPack().path()).filePath(QString::fromStdString("Bin/Melody/" + sound.name)));
+    const std::string bytes =
+        test::readBytes(QDir(test::generatedPack().path())
+                            .filePath(QString::fromStdString("Bin/Melody/" + sound.name)));
     std::istringstream in(bytes);
     EXPECT_TRUE(isPlayableWave(in));
     const auto pcm = test::readPcm(bytes);
@@ -58,11 +59,13 @@ TEST(MediaPackSounds, EverySoundIsCleanPcmEndingInSilence) {
 TEST(MediaPackSounds, EverySoundFadesInAndOut) {
   for (const SoundFile& sound : allSounds()) {
     SCOPED_TRACE(sound.name);
-    const auto pcm = test::readPcm(test::readBytes(
-        QDir(test::generatedPack().path()).filePath(QString::fromStdString("Bin/Melody/" + sound.name))));
+    const auto pcm = test::readPcm(
+        test::readBytes(QDir(test::generatedPack().path())
+                            .filePath(QString::fromStdString("Bin/Melody/" + sound.name))));
     ASSERT_TRUE(pcm.has_value());
     EXPECT_EQ(pcm->samples.front(), 0);
-    const auto soundEnd = static_cast<std::size_t>(pcm->soundingSeconds() * pcm->sampleRate * pcm->channels);
+    const auto soundEnd =
+        static_cast<std::size_t>(pcm->soundingSeconds() * pcm->sampleRate * pcm->channels);
     const std::size_t fade = pcm->sampleRate * pcm->channels / 2000;  // the last half millisecond
     int loudestAtTheEnd = 0;
     for (std::size_t i = soundEnd - fade; i < soundEnd; ++i) {

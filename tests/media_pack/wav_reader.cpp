@@ -8,7 +8,8 @@ namespace {
 
 std::uint32_t littleEndian(const std::string& bytes, std::size_t at, int count) {
   std::uint32_t value = 0;
-  for (int i = count - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  for (int i = count - 1; i >= 0; --i)
+    value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
   return value;
 }
 
@@ -19,7 +20,8 @@ double PcmSound::seconds() const {
 }
 
 double PcmSound::trailingSilenceSeconds() const {
-  const auto lastSound = std::find_if(samples.rbegin(), samples.rend(), [](std::int16_t s) { return s != 0; });
+  const auto lastSound =
+      std::find_if(samples.rbegin(), samples.rend(), [](std::int16_t s) { return s != 0; });
   return static_cast<double>(lastSound - samples.rbegin()) / channels / sampleRate;
 }
 

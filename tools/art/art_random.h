@@ -11,7 +11,7 @@ class ArtRandom {
  public:
   explicit ArtRandom(std::uint64_t seed);
 
-  double uniform();                     // 0 <= x < 1
+  double uniform();  // 0 <= x < 1
   double between(double low, double high);
   int below(int n);
 

@@ -17,8 +17,9 @@ constexpr double FooterTop = 423;
 void softCloud(QPainter& p, QPointF centre, double width) {
   const double u = width / 10.0;
   QPainterPath cloud;
-  for (const auto& [offset, radius] : {std::pair{QPointF(-2.4, 0.3), 1.8}, std::pair{QPointF(0, -0.6), 2.6},
-                                       std::pair{QPointF(2.5, 0.4), 1.9}, std::pair{QPointF(0, 0.9), 2.0}}) {
+  for (const auto& [offset, radius] :
+       {std::pair{QPointF(-2.4, 0.3), 1.8}, std::pair{QPointF(0, -0.6), 2.6},
+        std::pair{QPointF(2.5, 0.4), 1.9}, std::pair{QPointF(0, 0.9), 2.0}}) {
     cloud = cloud.united(ink::ellipse(centre + offset * u, radius * u * 1.25, radius * u));
   }
   ink::fillPlain(p, cloud, QColor(255, 255, 255, 80));
@@ -62,7 +63,8 @@ QImage paintBackground() {
   // Two far-away castles peep out between the board and the footer.
   p.setOpacity(0.5);
   paintCastle(p, {.at = {72, FooterTop - 6}, .size = 0.13}, TimeOfDay::Day);
-  paintCastle(p, {.at = {306, FooterTop - 8}, .size = 0.12, .roofs = QColor(0xe8, 0x60, 0x70)}, TimeOfDay::Day);
+  paintCastle(p, {.at = {306, FooterTop - 8}, .size = 0.12, .roofs = QColor(0xe8, 0x60, 0x70)},
+              TimeOfDay::Day);
   p.setOpacity(1.0);
   QPainterPath near;
   near.moveTo(0, FooterTop - 4);
@@ -70,7 +72,9 @@ QImage paintBackground() {
   near.lineTo(BackgroundWidth, BackgroundHeight);
   near.lineTo(0, BackgroundHeight);
   near.closeSubpath();
-  ink::fillPlain(p, near, ink::vertical(FooterTop - 16, BackgroundHeight, nearHills, QColor(0x06, 0x3c, 0x88)));
+  ink::fillPlain(
+      p, near,
+      ink::vertical(FooterTop - 16, BackgroundHeight, nearHills, QColor(0x06, 0x3c, 0x88)));
   p.end();
   return image;
 }

@@ -21,12 +21,15 @@ void paintWindow(QPainter& p, QPointF centre, double w, double h, bool lit) {
 }
 
 void paintPennant(QPainter& p, QPointF top, const QColor& colour) {
-  ink::stroke(p, [&] {
-    QPainterPath pole;
-    pole.moveTo(top);
-    pole.lineTo(top + QPointF(0, -34));
-    return pole;
-  }(), ink::Outline, 2.5);
+  ink::stroke(
+      p,
+      [&] {
+        QPainterPath pole;
+        pole.moveTo(top);
+        pole.lineTo(top + QPointF(0, -34));
+        return pole;
+      }(),
+      ink::Outline, 2.5);
   QPainterPath flag;
   flag.moveTo(top + QPointF(0, -34));
   flag.quadTo(top + QPointF(14, -36), top + QPointF(26, -28));
@@ -38,7 +41,8 @@ void paintPennant(QPainter& p, QPointF top, const QColor& colour) {
 void paintBattlements(QPainter& p, double left, double right, double top, const QColor& wall) {
   const double merlon = 16;
   for (double x = left; x + merlon <= right + 0.5; x += merlon * 2) {
-    ink::fill(p, ink::polygon({{x, top}, {x, top - 14}, {x + merlon, top - 14}, {x + merlon, top}}), wall, 2.5);
+    ink::fill(p, ink::polygon({{x, top}, {x, top - 14}, {x + merlon, top - 14}, {x + merlon, top}}),
+              wall, 2.5);
   }
 }
 
@@ -53,16 +57,20 @@ void paintRoundTower(QPainter& p, QPointF base, double width, double height, con
   QPainterPath tower;
   tower.addRect(body);
   ink::fill(p, tower, shade);
-  paintWindow(p, {base.x(), base.y() - height * 0.6}, width * 0.28, width * 0.42,
-              c.litWindows);
+  paintWindow(p, {base.x(), base.y() - height * 0.6}, width * 0.28, width * 0.42, c.litWindows);
   const double roofBase = base.y() - height;
   const QColor roof = lit(c.roofs, time);
-  QPainterPath cone = ink::polygon({{base.x() - width * 0.62, roofBase}, {base.x(), roofBase - width * 1.25},
+  QPainterPath cone = ink::polygon({{base.x() - width * 0.62, roofBase},
+                                    {base.x(), roofBase - width * 1.25},
                                     {base.x() + width * 0.62, roofBase}});
-  ink::fill(p, cone, ink::vertical(roofBase - width * 1.25, roofBase, roof.lighter(125), roof.darker(110)));
+  ink::fill(p, cone,
+            ink::vertical(roofBase - width * 1.25, roofBase, roof.lighter(125), roof.darker(110)));
   if (c.snowy) {
-    ink::fill(p, ink::polygon({{base.x() - width * 0.2, roofBase - width * 0.85}, {base.x(), roofBase - width * 1.25},
-                               {base.x() + width * 0.2, roofBase - width * 0.85}, {base.x(), roofBase - width * 0.92}}),
+    ink::fill(p,
+              ink::polygon({{base.x() - width * 0.2, roofBase - width * 0.85},
+                            {base.x(), roofBase - width * 1.25},
+                            {base.x() + width * 0.2, roofBase - width * 0.85},
+                            {base.x(), roofBase - width * 0.92}}),
               lit(Qt::white, time), 2);
   }
   paintPennant(p, {base.x(), roofBase - width * 1.25}, lit(QColor(0xff, 0xd0, 0x3a), time));
@@ -80,7 +88,8 @@ void paintCastle(QPainter& p, const Castle& c, TimeOfDay time) {
   const QRectF keep(-110, -110, 220, 110);
   QPainterPath wallPath;
   wallPath.addRect(keep);
-  ink::fill(p, wallPath, ink::vertical(keep.top(), keep.bottom(), wall.lighter(104), wall.darker(108)));
+  ink::fill(p, wallPath,
+            ink::vertical(keep.top(), keep.bottom(), wall.lighter(104), wall.darker(108)));
   paintBattlements(p, -110, 110, -110, wall);
   for (double x : {-70.0, 70.0}) paintWindow(p, {x, -72}, 18, 28, c.litWindows);
   QPainterPath gate;
@@ -114,8 +123,11 @@ void paintTower(QPainter& p, QPointF base, double height, const QColor& roof, Ti
   paintRoundTower(p, base, width, height, style, time);
   if (balcony) {
     const double y = base.y() - height * 0.72;
-    ink::fill(p, ink::polygon({{base.x() - width * 0.75, y}, {base.x() + width * 0.75, y},
-                               {base.x() + width * 0.62, y + 14}, {base.x() - width * 0.62, y + 14}}),
+    ink::fill(p,
+              ink::polygon({{base.x() - width * 0.75, y},
+                            {base.x() + width * 0.75, y},
+                            {base.x() + width * 0.62, y + 14},
+                            {base.x() - width * 0.62, y + 14}}),
               lit(style.walls.darker(110), time), 2.5);
   }
 }
@@ -126,12 +138,14 @@ void paintBunting(QPainter& p, QPointF from, QPointF to, double sag) {
   const QPointF mid = (from + to) / 2 + QPointF(0, sag * 2);
   string.quadTo(mid, to);
   ink::stroke(p, string, ink::Outline, 2);
-  const QColor colours[] = {QColor(0xff, 0x5c, 0x6c), QColor(0xff, 0xd0, 0x40), QColor(0x50, 0xb8, 0xff),
-                            QColor(0x70, 0xd8, 0x70), QColor(0xc0, 0x8c, 0xff)};
+  const QColor colours[] = {QColor(0xff, 0x5c, 0x6c), QColor(0xff, 0xd0, 0x40),
+                            QColor(0x50, 0xb8, 0xff), QColor(0x70, 0xd8, 0x70),
+                            QColor(0xc0, 0x8c, 0xff)};
   constexpr int Flags = 11;
   for (int i = 1; i < Flags; ++i) {
     const QPointF at = string.pointAtPercent(static_cast<double>(i) / Flags);
-    ink::fill(p, ink::polygon({at + QPointF(-9, 0), at + QPointF(9, 0), at + QPointF(0, 18)}), colours[i % 5], 1.8);
+    ink::fill(p, ink::polygon({at + QPointF(-9, 0), at + QPointF(9, 0), at + QPointF(0, 18)}),
+              colours[i % 5], 1.8);
   }
 }
 

@@ -12,8 +12,8 @@
 namespace zorvik {
 
 struct Castle {
-  QPointF at;          // the middle of the gate's foot
-  double size = 1.0;   // 1.0 is about 300 pixels wide and 260 tall
+  QPointF at;         // the middle of the gate's foot
+  double size = 1.0;  // 1.0 is about 300 pixels wide and 260 tall
   QColor roofs = QColor(0x4a, 0x6c, 0xe0);
   QColor walls = QColor(0xf4, 0xea, 0xd4);
   bool litWindows = false;  // warm lights in the windows at night

@@ -19,26 +19,30 @@ void paintCave(QPainter& p, const QColor& glow, ArtRandom& random) {
   inside.setColorAt(0.6, glow.darker(160));
   inside.setColorAt(1, QColor(0x22, 0x1c, 0x38));
   p.fillRect(QRectF(0, 0, 640, 640), inside);
-  const QPainterPath floor = ink::blob({{-40, 520}, {160, 470}, {360, 480}, {560, 460}, {700, 520},
-                                        {700, 700}, {-40, 700}});
+  const QPainterPath floor = ink::blob(
+      {{-40, 520}, {160, 470}, {360, 480}, {560, 460}, {700, 520}, {700, 700}, {-40, 700}});
   ink::fill(p, floor, ink::vertical(460, 640, Rock.lighter(130), Rock.darker(110)), 2.5);
   // A ring of boulders frames the picture like the mouth of the cave.
   QPainterPath arch;
   arch.addRect(-20, -20, 680, 680);
-  arch = arch.subtracted(ink::blob({{40, 640}, {30, 300}, {120, 90}, {320, 40}, {520, 90}, {610, 300}, {600, 640}}));
+  arch = arch.subtracted(
+      ink::blob({{40, 640}, {30, 300}, {120, 90}, {320, 40}, {520, 90}, {610, 300}, {600, 640}}));
   ink::fill(p, arch, ink::vertical(0, 640, Rock.darker(110), Rock.darker(150)), 3);
   for (int i = 0; i < 9; ++i) {
     const double x = 110 + i * 52 + random.between(-10, 10);
     const double length = random.between(30, 70);
     const double top = 40 + 0.0022 * (x - 320) * (x - 320);
-    ink::fill(p, ink::polygon({{x - 14, top}, {x, top + length}, {x + 14, top}}), Rock.darker(120), 2.5);
+    ink::fill(p, ink::polygon({{x - 14, top}, {x, top + length}, {x + 14, top}}), Rock.darker(120),
+              2.5);
   }
   for (int i = 0; i < 6; ++i) {
-    ink::fillPlain(p, ink::circle({random.between(100, 540), random.between(470, 600)}, random.between(3, 7)),
-                   Rock.darker(125));
+    ink::fillPlain(
+        p, ink::circle({random.between(100, 540), random.between(470, 600)}, random.between(3, 7)),
+        Rock.darker(125));
   }
   // Little gems glint in the rock all around.
-  const QColor sparkle[] = {QColor(0xff, 0x70, 0xa0), QColor(0x70, 0xd8, 0xff), QColor(0xa0, 0xff, 0x90)};
+  const QColor sparkle[] = {QColor(0xff, 0x70, 0xa0), QColor(0x70, 0xd8, 0xff),
+                            QColor(0xa0, 0xff, 0x90)};
   const QPointF inRock[] = {{40, 250}, {600, 230}, {30, 440}, {612, 420}, {170, 60}, {470, 55}};
   for (int i = 0; i < 6; ++i) paintGem(p, inRock[i], 14, sparkle[i % 3]);
 }
@@ -77,23 +81,26 @@ void paintCoinHeap(QPainter& p, QPointF at, double width, ArtRandom& random) {
   heap.cubicTo(at + QPointF(-width * 0.3, -width * 0.35), at + QPointF(width * 0.3, -width * 0.35),
                at + QPointF(width / 2, 0));
   heap.closeSubpath();
-  ink::fill(p, heap, ink::vertical(at.y() - width * 0.3, at.y(), Gold.lighter(115), Gold.darker(120)), 2.5);
+  ink::fill(p, heap,
+            ink::vertical(at.y() - width * 0.3, at.y(), Gold.lighter(115), Gold.darker(120)), 2.5);
   for (int i = 0; i < 14; ++i) {
     const double x = random.between(-0.42, 0.42) * width;
     const double top = -width * 0.26 * (1.0 - (x * x) / (width * width * 0.25));
     const double y = random.between(top, 0.0) + width * 0.02;
-    ink::fill(p, ink::ellipse(at + QPointF(x, y), width * 0.05, width * 0.03), Gold.lighter(110), 1.5);
+    ink::fill(p, ink::ellipse(at + QPointF(x, y), width * 0.05, width * 0.03), Gold.lighter(110),
+              1.5);
   }
 }
 
 void paintGem(QPainter& p, QPointF c, double s, const QColor& colour) {
   ink::glow(p, c, s * 1.6, QColor(colour.red(), colour.green(), colour.blue(), 120));
-  const QPainterPath gem = ink::polygon({c + QPointF(-s * 0.5, -s * 0.2), c + QPointF(-s * 0.25, -s * 0.5),
-                                         c + QPointF(s * 0.25, -s * 0.5), c + QPointF(s * 0.5, -s * 0.2),
-                                         c + QPointF(0, s * 0.55)});
+  const QPainterPath gem = ink::polygon(
+      {c + QPointF(-s * 0.5, -s * 0.2), c + QPointF(-s * 0.25, -s * 0.5),
+       c + QPointF(s * 0.25, -s * 0.5), c + QPointF(s * 0.5, -s * 0.2), c + QPointF(0, s * 0.55)});
   ink::fillShaded(p, gem, colour, std::max(1.5, s * 0.06));
-  ink::fillPlain(p, ink::polygon({c + QPointF(-s * 0.25, -s * 0.45), c + QPointF(0, -s * 0.45),
-                                  c + QPointF(-s * 0.1, -s * 0.15)}),
+  ink::fillPlain(p,
+                 ink::polygon({c + QPointF(-s * 0.25, -s * 0.45), c + QPointF(0, -s * 0.45),
+                               c + QPointF(-s * 0.1, -s * 0.15)}),
                  QColor(255, 255, 255, 150));
 }
 
@@ -103,7 +110,8 @@ void paintCrystal(QPainter& p, QPointF base, double h, double leanDegrees, const
   p.rotate(leanDegrees);
   ink::glow(p, {0, -h * 0.5}, h * 0.8, QColor(colour.red(), colour.green(), colour.blue(), 90));
   const double w = h * 0.22;
-  const QPainterPath crystal = ink::polygon({{-w, 0}, {-w, -h * 0.75}, {0, -h}, {w, -h * 0.75}, {w, 0}});
+  const QPainterPath crystal =
+      ink::polygon({{-w, 0}, {-w, -h * 0.75}, {0, -h}, {w, -h * 0.75}, {w, 0}});
   QLinearGradient shine(-w, 0, w, 0);
   shine.setColorAt(0, colour.lighter(150));
   shine.setColorAt(0.5, colour);

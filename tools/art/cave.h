@@ -15,6 +15,7 @@ void paintCave(QPainter& p, const QColor& glow, ArtRandom& random);
 void paintChest(QPainter& p, QPointF at, double size);
 void paintCoinHeap(QPainter& p, QPointF at, double width, ArtRandom& random);
 void paintGem(QPainter& p, QPointF centre, double size, const QColor& colour);
-void paintCrystal(QPainter& p, QPointF base, double height, double leanDegrees, const QColor& colour);
+void paintCrystal(QPainter& p, QPointF base, double height, double leanDegrees,
+                  const QColor& colour);
 
 }  // namespace zorvik

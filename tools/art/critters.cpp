@@ -25,7 +25,8 @@ void paintFox(QPainter& p, QPointF at, double size, bool facingLeft) {
   ink::fillShaded(p, ink::blob({{-20, 0}, {-22, -30}, {0, -44}, {20, -30}, {18, 0}}), fur);
   ink::fill(p, ink::ellipse({2, -18}, 10, 14), Qt::white, 2);
   for (int side : {-1, 1}) {
-    ink::fillShaded(p, ink::polygon({{side * 24.0, -62}, {side * 22.0, -90}, {side * 6.0, -70}}), fur);
+    ink::fillShaded(p, ink::polygon({{side * 24.0, -62}, {side * 22.0, -90}, {side * 6.0, -70}}),
+                    fur);
   }
   ink::fillShaded(p, ink::blob({{-28, -56}, {-18, -76}, {18, -76}, {28, -56}, {0, -36}}), fur);
   ink::fill(p, ink::blob({{-14, -52}, {0, -58}, {14, -52}, {0, -38}}), Qt::white, 2);
@@ -56,11 +57,13 @@ void paintBunny(QPainter& p, QPointF at, double size, bool facingLeft) {
 void paintOwl(QPainter& p, QPointF at, double size) {
   begin(p, at, size, false);
   const QColor feathers(0xa8, 0x78, 0x50);
-  ink::fillShaded(p, ink::blob({{-28, 0}, {-32, -40}, {-24, -70}, {0, -78}, {24, -70}, {32, -40}, {28, 0}}),
-                  feathers);
+  ink::fillShaded(
+      p, ink::blob({{-28, 0}, {-32, -40}, {-24, -70}, {0, -78}, {24, -70}, {32, -40}, {28, 0}}),
+      feathers);
   ink::fill(p, ink::ellipse({0, -26}, 18, 22), QColor(0xf4, 0xe2, 0xc0), 2);
   for (int side : {-1, 1}) {
-    ink::fillShaded(p, ink::polygon({{side * 26.0, -64}, {side * 28.0, -88}, {side * 12.0, -72}}), feathers);
+    ink::fillShaded(p, ink::polygon({{side * 26.0, -64}, {side * 28.0, -88}, {side * 12.0, -72}}),
+                    feathers);
     ink::fill(p, ink::circle({side * 12.0, -56}, 12), QColor(0xff, 0xf4, 0xe0), 2);
     ink::eye(p, {side * 12.0, -56}, 8, {0, 0});
   }
@@ -74,7 +77,8 @@ void paintOwl(QPainter& p, QPointF at, double size) {
 void paintDuckling(QPainter& p, QPointF at, double size, bool facingLeft) {
   begin(p, at, size, facingLeft);
   const QColor down(0xff, 0xe0, 0x50);
-  ink::fillShaded(p, ink::blob({{-30, -6}, {-34, -26}, {-10, -30}, {24, -24}, {26, -6}, {0, 0}}), down);
+  ink::fillShaded(p, ink::blob({{-30, -6}, {-34, -26}, {-10, -30}, {24, -24}, {26, -6}, {0, 0}}),
+                  down);
   ink::fillShaded(p, ink::circle({14, -44}, 17), down);
   ink::fill(p, ink::ellipse({34, -40}, 10, 5), QColor(0xff, 0x96, 0x30), 2);
   ink::eye(p, {18, -48}, 5.5, {0.3, 0});

@@ -8,14 +8,30 @@
 namespace zorvik {
 
 namespace coats {
-DragonCoat green() { return {QColor(0x7c, 0xc8, 0x5a), QColor(0xf8, 0xec, 0xb0), QColor(0xf2, 0x9a, 0x5c)}; }
-DragonCoat blue() { return {QColor(0x5e, 0xa6, 0xf0), QColor(0xdc, 0xf2, 0xfa), QColor(0x8e, 0xe0, 0xc4)}; }
-DragonCoat orange() { return {QColor(0xf6, 0x9e, 0x3c), QColor(0xff, 0xf0, 0xb8), QColor(0xfa, 0xd4, 0x48)}; }
-DragonCoat purple() { return {QColor(0xa8, 0x80, 0xea), QColor(0xf2, 0xe4, 0xff), QColor(0xff, 0xa0, 0xc8)}; }
-DragonCoat red() { return {QColor(0xee, 0x6c, 0x5e), QColor(0xff, 0xe4, 0xac), QColor(0xff, 0xc4, 0x52)}; }
-DragonCoat pink() { return {QColor(0xf6, 0x9c, 0xc6), QColor(0xff, 0xf0, 0xf6), QColor(0xb8, 0xa2, 0xff)}; }
-DragonCoat teal() { return {QColor(0x46, 0xc2, 0xb0), QColor(0xf0, 0xff, 0xe0), QColor(0xff, 0xd2, 0x60)}; }
-DragonCoat gold() { return {QColor(0xf2, 0xc8, 0x3e), QColor(0xff, 0xf8, 0xd8), QColor(0xff, 0x8e, 0x5e)}; }
+DragonCoat green() {
+  return {QColor(0x7c, 0xc8, 0x5a), QColor(0xf8, 0xec, 0xb0), QColor(0xf2, 0x9a, 0x5c)};
+}
+DragonCoat blue() {
+  return {QColor(0x5e, 0xa6, 0xf0), QColor(0xdc, 0xf2, 0xfa), QColor(0x8e, 0xe0, 0xc4)};
+}
+DragonCoat orange() {
+  return {QColor(0xf6, 0x9e, 0x3c), QColor(0xff, 0xf0, 0xb8), QColor(0xfa, 0xd4, 0x48)};
+}
+DragonCoat purple() {
+  return {QColor(0xa8, 0x80, 0xea), QColor(0xf2, 0xe4, 0xff), QColor(0xff, 0xa0, 0xc8)};
+}
+DragonCoat red() {
+  return {QColor(0xee, 0x6c, 0x5e), QColor(0xff, 0xe4, 0xac), QColor(0xff, 0xc4, 0x52)};
+}
+DragonCoat pink() {
+  return {QColor(0xf6, 0x9c, 0xc6), QColor(0xff, 0xf0, 0xf6), QColor(0xb8, 0xa2, 0xff)};
+}
+DragonCoat teal() {
+  return {QColor(0x46, 0xc2, 0xb0), QColor(0xf0, 0xff, 0xe0), QColor(0xff, 0xd2, 0x60)};
+}
+DragonCoat gold() {
+  return {QColor(0xf2, 0xc8, 0x3e), QColor(0xff, 0xf8, 0xd8), QColor(0xff, 0x8e, 0x5e)};
+}
 }  // namespace coats
 
 namespace {
@@ -37,7 +53,8 @@ void paintWing(QPainter& p, const DragonCoat& coat, double lift, double span, bo
   QPainterPath wing;
   wing.moveTo(shoulder);
   wing.cubicTo(QPointF(-10, -160 - 20 * lift), QPointF(-25, -190 - 30 * lift), tip);
-  const QPointF scallops[] = {{-75 - 40 * span, -165 - 20 * lift}, {-75 - 30 * span, -128 - 8 * lift},
+  const QPointF scallops[] = {{-75 - 40 * span, -165 - 20 * lift},
+                              {-75 - 30 * span, -128 - 8 * lift},
                               {-50 - 10 * span, -105}};
   QPointF from = tip;
   for (const QPointF& to : scallops) {
@@ -59,16 +76,20 @@ void paintWing(QPainter& p, const DragonCoat& coat, double lift, double span, bo
 }
 
 void paintTail(QPainter& p, const DragonCoat& coat, double swing) {
-  const QPainterPath line = curve({-30, -48}, {-90, -5}, {-150, -20 - 20 * swing}, {-165, -80 - 25 * swing});
+  const QPainterPath line =
+      curve({-30, -48}, {-90, -5}, {-150, -20 - 20 * swing}, {-165, -80 - 25 * swing});
   ink::fillShaded(p, ink::taper(line, 40, 10), coat.body);
   const QPointF end = line.pointAtPercent(1.0);
-  ink::fill(p, ink::blob({end + QPointF(-4, 6), end + QPointF(-16, -6), end + QPointF(-2, -26),
-                          end + QPointF(14, -8), end + QPointF(6, 6)}),
+  ink::fill(p,
+            ink::blob({end + QPointF(-4, 6), end + QPointF(-16, -6), end + QPointF(-2, -26),
+                       end + QPointF(14, -8), end + QPointF(6, 6)}),
             coat.wings);
   for (double t : {0.3, 0.5, 0.7}) {
     const QPointF at = line.pointAtPercent(t);
     const double s = 9 - 4 * t;
-    ink::fill(p, ink::polygon({at + QPointF(-s, -s * 0.2), at + QPointF(0, -s * 2.1), at + QPointF(s, -s * 0.2)}),
+    ink::fill(p,
+              ink::polygon({at + QPointF(-s, -s * 0.2), at + QPointF(0, -s * 2.1),
+                            at + QPointF(s, -s * 0.2)}),
               coat.wings, 2);
   }
 }
@@ -80,18 +101,29 @@ void paintLeg(QPainter& p, const DragonCoat& coat, QPointF hip, bool behind, boo
   ink::fillShaded(p, ink::ellipse(foot, 24, 11), colour);
   if (!behind) {
     for (int i = 0; i < 3; ++i) {
-      ink::fill(p, ink::ellipse(foot + QPointF(tucked ? -18 + i * 7 : 10 + i * 7, 2 - std::abs(i - 1) * 2), 3.5, 3),
-                HornColour, 1.5);
+      ink::fill(
+          p,
+          ink::ellipse(foot + QPointF(tucked ? -18 + i * 7 : 10 + i * 7, 2 - std::abs(i - 1) * 2),
+                       3.5, 3),
+          HornColour, 1.5);
     }
   }
 }
 
 void paintBody(QPainter& p, const DragonCoat& coat) {
-  const QPainterPath body = ink::blob({{-50, -60}, {-40, -105}, {0, -122}, {40, -100},
-                                       {52, -55}, {35, -20}, {-5, -12}, {-40, -25}});
+  const QPainterPath body = ink::blob({{-50, -60},
+                                       {-40, -105},
+                                       {0, -122},
+                                       {40, -100},
+                                       {52, -55},
+                                       {35, -20},
+                                       {-5, -12},
+                                       {-40, -25}});
   ink::fillShaded(p, body, coat.body);
-  const QPainterPath belly = ink::blob({{-8, -100}, {22, -98}, {40, -60}, {30, -24}, {2, -18}, {-16, -50}});
-  ink::fill(p, belly, ink::vertical(-100, -18, coat.belly.lighter(105), coat.belly.darker(108)), 2.5);
+  const QPainterPath belly =
+      ink::blob({{-8, -100}, {22, -98}, {40, -60}, {30, -24}, {2, -18}, {-16, -50}});
+  ink::fill(p, belly, ink::vertical(-100, -18, coat.belly.lighter(105), coat.belly.darker(108)),
+            2.5);
   for (int i = 1; i <= 4; ++i) {
     const double y = -100 + i * 17;
     QPainterPath stripe;
@@ -163,13 +195,15 @@ void paintLevelHead(QPainter& p, const Dragon& d) {
 }  // namespace
 
 void paintFlame(QPainter& p, QPointF from, double length) {
-  const QColor layers[] = {QColor(0xff, 0x70, 0x40), QColor(0xff, 0xb0, 0x30), QColor(0xff, 0xf0, 0x90)};
+  const QColor layers[] = {QColor(0xff, 0x70, 0x40), QColor(0xff, 0xb0, 0x30),
+                           QColor(0xff, 0xf0, 0x90)};
   for (int i = 0; i < 3; ++i) {
     const double l = length * (1.0 - i * 0.25);
     const double h = length * 0.28 * (1.0 - i * 0.25);
-    const QPainterPath flame = ink::blob({from, from + QPointF(l * 0.3, -h), from + QPointF(l * 0.7, -h * 1.2),
-                                          from + QPointF(l, -h * 0.3), from + QPointF(l * 0.8, h * 0.4),
-                                          from + QPointF(l * 0.45, h * 0.9), from + QPointF(l * 0.15, h * 0.5)});
+    const QPainterPath flame =
+        ink::blob({from, from + QPointF(l * 0.3, -h), from + QPointF(l * 0.7, -h * 1.2),
+                   from + QPointF(l, -h * 0.3), from + QPointF(l * 0.8, h * 0.4),
+                   from + QPointF(l * 0.45, h * 0.9), from + QPointF(l * 0.15, h * 0.5)});
     ink::fill(p, flame, layers[i], i == 0 ? 2.5 : 0);
   }
 }

@@ -30,14 +30,14 @@ DragonCoat gold();
 enum class DragonPose { Standing, Flying, Sleeping, Swimming };
 
 struct Dragon {
-  QPointF at;          // between the feet (the middle of the body for a flying dragon)
-  double size = 1.0;   // 1.0 is about 230 pixels tall
+  QPointF at;         // between the feet (the middle of the body for a flying dragon)
+  double size = 1.0;  // 1.0 is about 230 pixels tall
   bool facingLeft = false;
   DragonCoat coat = coats::green();
   DragonPose pose = DragonPose::Standing;
-  bool baby = false;   // a bigger head, tiny horns and wings
+  bool baby = false;  // a bigger head, tiny horns and wings
   bool breathesFire = false;
-  bool waving = false; // the front arm raised to say hello
+  bool waving = false;  // the front arm raised to say hello
 };
 
 void paintDragon(QPainter& p, const Dragon& dragon);

@@ -18,12 +18,14 @@ QImage paintAppIcon(int side) {
 
   QPainterPath tile;
   tile.addRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
-  ink::fill(p, tile, ink::vertical(2, 62, QColor(0x5c, 0xb4, 0xff), QColor(0x10, 0x6c, 0xd8)), tiny ? 0 : 2.5);
+  ink::fill(p, tile, ink::vertical(2, 62, QColor(0x5c, 0xb4, 0xff), QColor(0x10, 0x6c, 0xd8)),
+            tiny ? 0 : 2.5);
 
   const QColor scales(0x7c, 0xd0, 0x5a);
   const QColor horn(0xff, 0xf0, 0xd0);
   for (int s : {-1, 1}) {
-    ink::fill(p, ink::polygon({{32 + s * 10.0, 20}, {32 + s * 19.0, 4}, {32 + s * 19.0, 22}}), horn, line * 0.7);
+    ink::fill(p, ink::polygon({{32 + s * 10.0, 20}, {32 + s * 19.0, 4}, {32 + s * 19.0, 22}}), horn,
+              line * 0.7);
   }
   QPainterPath head = ink::ellipse({32, 32}, 22, 19);
   head = head.united(ink::ellipse({32, 45}, 15, 11));

@@ -31,10 +31,14 @@ QPainterPath hillBand(double top, double amplitude, double phase, double bottom)
 
 QColor leafColour(Season season) {
   switch (season) {
-    case Season::Spring: return QColor(0x7c, 0xd0, 0x5a);
-    case Season::Summer: return QColor(0x4c, 0xb0, 0x4a);
-    case Season::Autumn: return QColor(0xf0, 0x98, 0x2c);
-    case Season::Winter: return QColor(0x3e, 0x80, 0x6a);
+    case Season::Spring:
+      return QColor(0x7c, 0xd0, 0x5a);
+    case Season::Summer:
+      return QColor(0x4c, 0xb0, 0x4a);
+    case Season::Autumn:
+      return QColor(0xf0, 0x98, 0x2c);
+    case Season::Winter:
+      return QColor(0x3e, 0x80, 0x6a);
   }
   return QColor(0x4c, 0xb0, 0x4a);
 }
@@ -43,10 +47,14 @@ QColor leafColour(Season season) {
 
 QColor grassColour(Season season) {
   switch (season) {
-    case Season::Spring: return QColor(0x8a, 0xd8, 0x62);
-    case Season::Summer: return QColor(0x6c, 0xc4, 0x4c);
-    case Season::Autumn: return QColor(0xb8, 0xc0, 0x50);
-    case Season::Winter: return QColor(0xf0, 0xf6, 0xff);
+    case Season::Spring:
+      return QColor(0x8a, 0xd8, 0x62);
+    case Season::Summer:
+      return QColor(0x6c, 0xc4, 0x4c);
+    case Season::Autumn:
+      return QColor(0xb8, 0xc0, 0x50);
+    case Season::Winter:
+      return QColor(0xf0, 0xf6, 0xff);
   }
   return QColor(0x6c, 0xc4, 0x4c);
 }
@@ -57,12 +65,14 @@ void paintHills(QPainter& p, double horizon, double nearTop, Season season, Time
   const QColor far = season == Season::Winter ? QColor(0xd8, 0xe6, 0xf8) : grass.darker(115);
   const double phase = random.between(0, 6.28);
   const QPainterPath back = hillBand(horizon, 18, phase, Height);
-  ink::fill(p, back, ink::vertical(horizon - 20, nearTop + 40, lit(far.lighter(108), time),
-                                   lit(far.darker(110), time)),
+  ink::fill(p, back,
+            ink::vertical(horizon - 20, nearTop + 40, lit(far.lighter(108), time),
+                          lit(far.darker(110), time)),
             2.5);
   const QPainterPath front = hillBand(nearTop, 14, phase + 2.0, Height);
-  ink::fill(p, front, ink::vertical(nearTop - 20, Height, lit(grass.lighter(110), time),
-                                    lit(grass.darker(118), time)),
+  ink::fill(p, front,
+            ink::vertical(nearTop - 20, Height, lit(grass.lighter(110), time),
+                          lit(grass.darker(118), time)),
             2.5);
 }
 
@@ -73,12 +83,15 @@ void paintMountains(QPainter& p, double baseY, const QColor& rock, TimeOfDay tim
     const double half = random.between(90, 150);
     const double peakHeight = random.between(150, 260);
     const QPointF peak(x + half, baseY - peakHeight);
-    const QPainterPath mountain =
-        ink::polygon({{x, baseY + 5}, peak + QPointF(-6, 4), peak, peak + QPointF(6, 4),
-                      {x + 2 * half, baseY + 5}});
-    ink::fill(p, mountain,
-              ink::vertical(peak.y(), baseY, lit(rock.lighter(115), time), lit(rock.darker(115), time)),
-              2.5);
+    const QPainterPath mountain = ink::polygon({{x, baseY + 5},
+                                                peak + QPointF(-6, 4),
+                                                peak,
+                                                peak + QPointF(6, 4),
+                                                {x + 2 * half, baseY + 5}});
+    ink::fill(
+        p, mountain,
+        ink::vertical(peak.y(), baseY, lit(rock.lighter(115), time), lit(rock.darker(115), time)),
+        2.5);
     if (snowCaps) {
       const double capDepth = peakHeight * 0.3;
       const double capHalf = half * capDepth / peakHeight;
@@ -97,19 +110,18 @@ void paintMountains(QPainter& p, double baseY, const QColor& rock, TimeOfDay tim
 
 void paintPine(QPainter& p, QPointF base, double height, Season season, TimeOfDay time) {
   const double w = height * 0.42;
-  ink::fill(p, ink::polygon({base + QPointF(-w * 0.12, 0), base + QPointF(-w * 0.12, -height * 0.2),
-                             base + QPointF(w * 0.12, -height * 0.2), base + QPointF(w * 0.12, 0)}),
+  ink::fill(p,
+            ink::polygon({base + QPointF(-w * 0.12, 0), base + QPointF(-w * 0.12, -height * 0.2),
+                          base + QPointF(w * 0.12, -height * 0.2), base + QPointF(w * 0.12, 0)}),
             lit(QColor(0x8a, 0x5a, 0x3a), time), 2);
-  const QColor needles = lit(season == Season::Autumn ? QColor(0x3f, 0x8f, 0x5a)
-                                                      : QColor(0x3a, 0x9a, 0x5c),
-                             time);
+  const QColor needles =
+      lit(season == Season::Autumn ? QColor(0x3f, 0x8f, 0x5a) : QColor(0x3a, 0x9a, 0x5c), time);
   for (int tier = 0; tier < 3; ++tier) {
     const double bottom = base.y() - height * (0.15 + tier * 0.24);
     const double top = bottom - height * 0.42;
     const double half = w * (1.0 - tier * 0.22);
-    const QPainterPath layer = ink::polygon({{base.x() - half, bottom},
-                                             {base.x(), top},
-                                             {base.x() + half, bottom}});
+    const QPainterPath layer =
+        ink::polygon({{base.x() - half, bottom}, {base.x(), top}, {base.x() + half, bottom}});
     ink::fill(p, layer, ink::vertical(top, bottom, needles.lighter(125), needles.darker(110)), 2);
     if (season == Season::Winter) {
       ink::fill(p,
@@ -145,18 +157,21 @@ void paintLeafyTree(QPainter& p, QPointF base, double height, Season season, Tim
     return;
   }
   const QPointF c = base + QPointF(0, -height * 0.68);
-  const QPainterPath crown = ink::blob({c + QPointF(-w * 0.5, w * 0.1), c + QPointF(-w * 0.42, -w * 0.32),
-                                        c + QPointF(-w * 0.1, -w * 0.52), c + QPointF(w * 0.3, -w * 0.45),
-                                        c + QPointF(w * 0.52, -w * 0.08), c + QPointF(w * 0.38, w * 0.3),
-                                        c + QPointF(0, w * 0.38), c + QPointF(-w * 0.35, w * 0.32)});
+  const QPainterPath crown =
+      ink::blob({c + QPointF(-w * 0.5, w * 0.1), c + QPointF(-w * 0.42, -w * 0.32),
+                 c + QPointF(-w * 0.1, -w * 0.52), c + QPointF(w * 0.3, -w * 0.45),
+                 c + QPointF(w * 0.52, -w * 0.08), c + QPointF(w * 0.38, w * 0.3),
+                 c + QPointF(0, w * 0.38), c + QPointF(-w * 0.35, w * 0.32)});
   const QColor leaves = lit(leafColour(season), time);
-  ink::fill(p, crown, ink::vertical(c.y() - w * 0.5, c.y() + w * 0.4, leaves.lighter(125),
-                                    leaves.darker(112)),
-            2.5);
+  ink::fill(
+      p, crown,
+      ink::vertical(c.y() - w * 0.5, c.y() + w * 0.4, leaves.lighter(125), leaves.darker(112)),
+      2.5);
   ink::fillPlain(p, ink::ellipse(c + QPointF(-w * 0.15, -w * 0.2), w * 0.18, w * 0.1),
                  QColor(255, 255, 255, 50));
   if (fruit) {
-    const QPointF spots[] = {{-0.25, -0.05}, {0.15, -0.25}, {0.28, 0.12}, {-0.05, 0.18}, {-0.3, -0.3}};
+    const QPointF spots[] = {
+        {-0.25, -0.05}, {0.15, -0.25}, {0.28, 0.12}, {-0.05, 0.18}, {-0.3, -0.3}};
     for (const QPointF& s : spots) {
       ink::fill(p, ink::circle(c + s * w, w * 0.055), lit(QColor(0xe8, 0x3a, 0x3a), time), 1.5);
     }
@@ -171,7 +186,8 @@ void paintBlossomTree(QPainter& p, QPointF base, double height, TimeOfDay time) 
   QPainterPath crown;
   for (const QPointF& puff : puffs) crown = crown.united(ink::circle(c + puff * w, w * 0.3));
   const QColor pink = lit(QColor(0xff, 0xb8, 0xd2), time);
-  ink::fill(p, crown, ink::vertical(c.y() - w * 0.5, c.y() + w * 0.5, pink.lighter(110), pink.darker(108)),
+  ink::fill(p, crown,
+            ink::vertical(c.y() - w * 0.5, c.y() + w * 0.5, pink.lighter(110), pink.darker(108)),
             2.5);
   for (int i = 0; i < 14; ++i) {
     const double a = i * 2.4;
@@ -183,16 +199,18 @@ void paintBlossomTree(QPainter& p, QPointF base, double height, TimeOfDay time) 
 void paintFlower(QPainter& p, QPointF centre, double radius, const QColor& petals) {
   for (int i = 0; i < 5; ++i) {
     const double a = i * 2 * std::numbers::pi / 5 - std::numbers::pi / 2;
-    ink::fill(p, ink::circle(centre + QPointF(std::cos(a), std::sin(a)) * radius * 0.75, radius * 0.55),
-              petals, std::max(0.8, radius * 0.12));
+    ink::fill(
+        p, ink::circle(centre + QPointF(std::cos(a), std::sin(a)) * radius * 0.75, radius * 0.55),
+        petals, std::max(0.8, radius * 0.12));
   }
   ink::fill(p, ink::circle(centre, radius * 0.45), QColor(0xff, 0xd8, 0x40),
             std::max(0.8, radius * 0.12));
 }
 
 void paintFlowers(QPainter& p, const QRectF& area, ArtRandom& random, int count) {
-  const QColor colours[] = {QColor(0xff, 0x8a, 0xb0), QColor(0xff, 0xff, 0xff), QColor(0xb0, 0x90, 0xff),
-                            QColor(0xff, 0xd0, 0x40), QColor(0xff, 0x80, 0x60)};
+  const QColor colours[] = {QColor(0xff, 0x8a, 0xb0), QColor(0xff, 0xff, 0xff),
+                            QColor(0xb0, 0x90, 0xff), QColor(0xff, 0xd0, 0x40),
+                            QColor(0xff, 0x80, 0x60)};
   for (int i = 0; i < count; ++i) {
     const QPointF at(random.between(area.left(), area.right()),
                      random.between(area.top(), area.bottom()));
@@ -203,8 +221,9 @@ void paintFlowers(QPainter& p, const QRectF& area, ArtRandom& random, int count)
 
 void paintMushroom(QPainter& p, QPointF base, double height, const QColor& cap) {
   const double w = height * 0.9;
-  ink::fill(p, ink::polygon({base + QPointF(-w * 0.16, 0), base + QPointF(-w * 0.12, -height * 0.55),
-                             base + QPointF(w * 0.12, -height * 0.55), base + QPointF(w * 0.16, 0)}),
+  ink::fill(p,
+            ink::polygon({base + QPointF(-w * 0.16, 0), base + QPointF(-w * 0.12, -height * 0.55),
+                          base + QPointF(w * 0.12, -height * 0.55), base + QPointF(w * 0.16, 0)}),
             QColor(0xfa, 0xf0, 0xdc), 2);
   QPainterPath top;
   top.moveTo(base + QPointF(-w * 0.5, -height * 0.45));
@@ -213,12 +232,14 @@ void paintMushroom(QPainter& p, QPointF base, double height, const QColor& cap) 
   top.closeSubpath();
   ink::fillShaded(p, top, cap, 2);
   for (const QPointF& spot : {QPointF(-0.22, -0.68), QPointF(0.18, -0.78), QPointF(0.02, -0.56)}) {
-    ink::fillPlain(p, ink::circle(base + QPointF(spot.x() * w, spot.y() * height), w * 0.07), Qt::white);
+    ink::fillPlain(p, ink::circle(base + QPointF(spot.x() * w, spot.y() * height), w * 0.07),
+                   Qt::white);
   }
 }
 
 void paintFallingLeaves(QPainter& p, const QRectF& area, ArtRandom& random, int count) {
-  const QColor colours[] = {QColor(0xf0, 0x8a, 0x24), QColor(0xe0, 0x5a, 0x2a), QColor(0xf4, 0xc0, 0x30)};
+  const QColor colours[] = {QColor(0xf0, 0x8a, 0x24), QColor(0xe0, 0x5a, 0x2a),
+                            QColor(0xf4, 0xc0, 0x30)};
   for (int i = 0; i < count; ++i) {
     const QPointF at(random.between(area.left(), area.right()),
                      random.between(area.top(), area.bottom()));

@@ -12,8 +12,8 @@ namespace zorvik {
 enum class KnightHolds { Sword, Banner, Nothing };
 
 struct Knight {
-  QPointF at;            // between the feet
-  double size = 1.0;     // 1.0 is about 180 pixels tall
+  QPointF at;         // between the feet
+  double size = 1.0;  // 1.0 is about 180 pixels tall
   bool facingLeft = false;
   QColor tabard = QColor(0x3a, 0x78, 0xd8);
   QColor plume = QColor(0xe8, 0x40, 0x50);

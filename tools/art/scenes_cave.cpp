@@ -38,7 +38,8 @@ void crystalCave(QPainter& p) {
   paintCrystal(p, {500, 560}, 170, 8, QColor(0xff, 0x9c, 0xe0));
   paintCrystal(p, {450, 575}, 90, -14, QColor(0x90, 0xff, 0xd0));
   paintCrystal(p, {560, 580}, 80, 20, QColor(0x90, 0xe0, 0xff));
-  paintDragon(p, {.at = {310, 610}, .size = 0.85, .coat = coats::blue(), .baby = true, .waving = true});
+  paintDragon(
+      p, {.at = {310, 610}, .size = 0.85, .coat = coats::blue(), .baby = true, .waving = true});
   paintGem(p, {352, 330}, 40, QColor(0xff, 0x60, 0x90));
 }
 

@@ -63,8 +63,11 @@ void babiesHatched(QPainter& p) {
   paintCloud(p, {460, 100}, 130);
   paintLeafyTree(p, {580, 480}, 170, Season::Summer, TimeOfDay::Day, true);
   paintNestBack(p, {320, 570}, 420);
-  paintDragon(p, {.at = {230, 560}, .size = 0.62, .coat = coats::green(), .baby = true, .waving = true});
-  paintDragon(p, {.at = {420, 560}, .size = 0.62, .facingLeft = true, .coat = coats::orange(), .baby = true});
+  paintDragon(
+      p, {.at = {230, 560}, .size = 0.62, .coat = coats::green(), .baby = true, .waving = true});
+  paintDragon(
+      p,
+      {.at = {420, 560}, .size = 0.62, .facingLeft = true, .coat = coats::orange(), .baby = true});
   paintEggshell(p, {235, 520}, 150, PurpleShell);
   paintEggshell(p, {415, 520}, 150, BlueShell);
   paintNestFront(p, {320, 570}, 420);
@@ -91,8 +94,11 @@ void familyOnHill(QPainter& p) {
   paintFlowers(p, QRectF(10, 520, 620, 110), random, 28);
   paintDragon(p, {.at = {150, 610}, .size = 0.95, .coat = coats::blue()});
   paintDragon(p, {.at = {490, 610}, .size = 0.9, .facingLeft = true, .coat = coats::pink()});
-  paintDragon(p, {.at = {290, 620}, .size = 0.5, .coat = coats::green(), .baby = true, .waving = true});
-  paintDragon(p, {.at = {360, 622}, .size = 0.45, .facingLeft = true, .coat = coats::purple(), .baby = true});
+  paintDragon(
+      p, {.at = {290, 620}, .size = 0.5, .coat = coats::green(), .baby = true, .waving = true});
+  paintDragon(
+      p,
+      {.at = {360, 622}, .size = 0.45, .facingLeft = true, .coat = coats::purple(), .baby = true});
 }
 
 void familyFliesHome(QPainter& p) {
@@ -102,11 +108,19 @@ void familyFliesHome(QPainter& p) {
   paintMountains(p, 530, QColor(0x80, 0x70, 0xa8), TimeOfDay::Sunset, random, true);
   paintHills(p, 520, 580, Season::Summer, TimeOfDay::Sunset, random);
   paintCloud(p, {540, 90}, 100, lit(QColor(0xff, 0xe0, 0xf0), TimeOfDay::Sunset));
-  paintDragon(p, {.at = {330, 200}, .size = 0.7, .coat = coats::blue(), .pose = DragonPose::Flying});
-  paintDragon(p, {.at = {150, 300}, .size = 0.6, .coat = coats::pink(), .pose = DragonPose::Flying});
-  paintDragon(p, {.at = {480, 320}, .size = 0.42, .coat = coats::green(), .pose = DragonPose::Flying,
+  paintDragon(p,
+              {.at = {330, 200}, .size = 0.7, .coat = coats::blue(), .pose = DragonPose::Flying});
+  paintDragon(p,
+              {.at = {150, 300}, .size = 0.6, .coat = coats::pink(), .pose = DragonPose::Flying});
+  paintDragon(p, {.at = {480, 320},
+                  .size = 0.42,
+                  .coat = coats::green(),
+                  .pose = DragonPose::Flying,
                   .baby = true});
-  paintDragon(p, {.at = {560, 400}, .size = 0.36, .coat = coats::purple(), .pose = DragonPose::Flying,
+  paintDragon(p, {.at = {560, 400},
+                  .size = 0.36,
+                  .coat = coats::purple(),
+                  .pose = DragonPose::Flying,
                   .baby = true});
 }
 
@@ -116,9 +130,14 @@ void dragonsAsleep(QPainter& p) {
   paintMoon(p, {500, 120}, 50);
   paintPine(p, {60, 530}, 150, Season::Summer, TimeOfDay::Night);
   paintPine(p, {590, 520}, 110, Season::Summer, TimeOfDay::Night);
-  paintDragon(p, {.at = {250, 610}, .size = 1.0, .coat = coats::purple(), .pose = DragonPose::Sleeping});
-  paintDragon(p, {.at = {460, 615}, .size = 0.55, .facingLeft = true, .coat = coats::gold(),
-                  .pose = DragonPose::Sleeping, .baby = true});
+  paintDragon(
+      p, {.at = {250, 610}, .size = 1.0, .coat = coats::purple(), .pose = DragonPose::Sleeping});
+  paintDragon(p, {.at = {460, 615},
+                  .size = 0.55,
+                  .facingLeft = true,
+                  .coat = coats::gold(),
+                  .pose = DragonPose::Sleeping,
+                  .baby = true});
   sleepyZ(p, {360, 330}, 26);
   sleepyZ(p, {395, 290}, 20);
   sleepyZ(p, {420, 258}, 15);

@@ -15,25 +15,29 @@ namespace {
 void heart(QPainter& p, QPointF c, double size) {
   QPainterPath h;
   h.moveTo(c + QPointF(0, size * 0.35));
-  h.cubicTo(c + QPointF(-size, -size * 0.2), c + QPointF(-size * 0.45, -size * 0.9), c + QPointF(0, -size * 0.4));
-  h.cubicTo(c + QPointF(size * 0.45, -size * 0.9), c + QPointF(size, -size * 0.2), c + QPointF(0, size * 0.35));
+  h.cubicTo(c + QPointF(-size, -size * 0.2), c + QPointF(-size * 0.45, -size * 0.9),
+            c + QPointF(0, -size * 0.4));
+  h.cubicTo(c + QPointF(size * 0.45, -size * 0.9), c + QPointF(size, -size * 0.2),
+            c + QPointF(0, size * 0.35));
   ink::fillShaded(p, h, QColor(0xff, 0x6c, 0x8c), 2.5);
 }
 
 void picnicBlanket(QPainter& p, QPointF c) {
-  const QPainterPath blanket = ink::polygon({c + QPointF(-170, -40), c + QPointF(150, -40), c + QPointF(190, 40),
-                                             c + QPointF(-200, 40)});
+  const QPainterPath blanket = ink::polygon(
+      {c + QPointF(-170, -40), c + QPointF(150, -40), c + QPointF(190, 40), c + QPointF(-200, 40)});
   ink::fill(p, blanket, QColor(0xf6, 0xf0, 0xf0));
   p.save();
   p.setClipPath(blanket);
   for (int i = -6; i <= 6; ++i) {
-    ink::fillPlain(p, ink::polygon({c + QPointF(i * 32 - 8, -40), c + QPointF(i * 32 + 8, -40),
-                                    c + QPointF(i * 37 + 9, 40), c + QPointF(i * 37 - 9, 40)}),
+    ink::fillPlain(p,
+                   ink::polygon({c + QPointF(i * 32 - 8, -40), c + QPointF(i * 32 + 8, -40),
+                                 c + QPointF(i * 37 + 9, 40), c + QPointF(i * 37 - 9, 40)}),
                    QColor(0xe8, 0x50, 0x58, 170));
   }
   for (double y : {-26.0, 0.0, 26.0}) {
-    ink::fillPlain(p, ink::polygon({c + QPointF(-220, y - 6), c + QPointF(220, y - 6), c + QPointF(220, y + 6),
-                                    c + QPointF(-220, y + 6)}),
+    ink::fillPlain(p,
+                   ink::polygon({c + QPointF(-220, y - 6), c + QPointF(220, y - 6),
+                                 c + QPointF(220, y + 6), c + QPointF(-220, y + 6)}),
                    QColor(0xe8, 0x50, 0x58, 120));
   }
   p.restore();
@@ -46,7 +50,9 @@ void basket(QPainter& p, QPointF c) {
   handle.cubicTo(c + QPointF(-30, -70), c + QPointF(30, -70), c + QPointF(30, -20));
   ink::stroke(p, handle, ink::Outline, 8);
   ink::stroke(p, handle, QColor(0xc8, 0x8a, 0x48), 4);
-  ink::fillShaded(p, ink::polygon({c + QPointF(-40, -22), c + QPointF(40, -22), c + QPointF(32, 16), c + QPointF(-32, 16)}),
+  ink::fillShaded(p,
+                  ink::polygon({c + QPointF(-40, -22), c + QPointF(40, -22), c + QPointF(32, 16),
+                                c + QPointF(-32, 16)}),
                   QColor(0xd8, 0x9a, 0x50));
   for (double x : {-20.0, 0.0, 20.0}) {
     QPainterPath weave;
@@ -72,9 +78,13 @@ void apple(QPainter& p, QPointF c) {
 }
 
 void book(QPainter& p, QPointF c) {
-  ink::fill(p, ink::polygon({c + QPointF(-30, -18), c + QPointF(0, -12), c + QPointF(0, 18), c + QPointF(-30, 12)}),
+  ink::fill(p,
+            ink::polygon({c + QPointF(-30, -18), c + QPointF(0, -12), c + QPointF(0, 18),
+                          c + QPointF(-30, 12)}),
             QColor(0xfc, 0xf8, 0xec), 2.5);
-  ink::fill(p, ink::polygon({c + QPointF(30, -18), c + QPointF(0, -12), c + QPointF(0, 18), c + QPointF(30, 12)}),
+  ink::fill(p,
+            ink::polygon({c + QPointF(30, -18), c + QPointF(0, -12), c + QPointF(0, 18),
+                          c + QPointF(30, 12)}),
             QColor(0xfc, 0xf8, 0xec), 2.5);
   for (double y : {-6.0, 0.0, 6.0}) {
     QPainterPath line;
@@ -88,11 +98,14 @@ void book(QPainter& p, QPointF c) {
 
 void cauldron(QPainter& p, QPointF c, ArtRandom& random) {
   for (int i = 0; i < 3; ++i) {
-    ink::fill(p, ink::polygon({c + QPointF(-30 + i * 22, 10), c + QPointF(-22 + i * 22, 10), c + QPointF(-26 + i * 22, 40)}),
+    ink::fill(p,
+              ink::polygon({c + QPointF(-30 + i * 22, 10), c + QPointF(-22 + i * 22, 10),
+                            c + QPointF(-26 + i * 22, 40)}),
               QColor(0xff, 0x90, 0x30), 2);
   }
-  ink::fillShaded(p, ink::blob({c + QPointF(-56, -30), c + QPointF(56, -30), c + QPointF(50, 10), c + QPointF(0, 28),
-                                c + QPointF(-50, 10)}),
+  ink::fillShaded(p,
+                  ink::blob({c + QPointF(-56, -30), c + QPointF(56, -30), c + QPointF(50, 10),
+                             c + QPointF(0, 28), c + QPointF(-50, 10)}),
                   QColor(0x50, 0x50, 0x68));
   ink::fill(p, ink::ellipse(c + QPointF(0, -30), 56, 12), QColor(0x8c, 0xf0, 0x70));
   for (int i = 0; i < 7; ++i) {
@@ -102,12 +115,14 @@ void cauldron(QPainter& p, QPointF c, ArtRandom& random) {
 }
 
 void potion(QPainter& p, QPointF base, const QColor& liquid) {
-  ink::fill(p, ink::polygon({base + QPointF(-6, -54), base + QPointF(6, -54), base + QPointF(6, -40),
-                             base + QPointF(-6, -40)}),
+  ink::fill(p,
+            ink::polygon({base + QPointF(-6, -54), base + QPointF(6, -54), base + QPointF(6, -40),
+                          base + QPointF(-6, -40)}),
             QColor(0xd8, 0xf0, 0xff), 2);
   ink::fillShaded(p, ink::circle(base + QPointF(0, -20), 20), liquid);
-  ink::fill(p, ink::polygon({base + QPointF(-7, -62), base + QPointF(7, -62), base + QPointF(7, -54),
-                             base + QPointF(-7, -54)}),
+  ink::fill(p,
+            ink::polygon({base + QPointF(-7, -62), base + QPointF(7, -62), base + QPointF(7, -54),
+                          base + QPointF(-7, -54)}),
             QColor(0xb0, 0x70, 0x40), 2);
   ink::fillPlain(p, ink::ellipse(base + QPointF(-7, -27), 4, 7), QColor(255, 255, 255, 140));
 }
@@ -130,11 +145,14 @@ void knightMeetsDragon(QPainter& p) {
   outdoors(p, TimeOfDay::Day, Season::Spring, 390, 470, random);
   paintSun(p, {100, 100}, 44);
   paintCloud(p, {430, 90}, 120);
-  paintCastle(p, {.at = {530, 410}, .size = 0.45, .roofs = QColor(0xe8, 0x50, 0x60)}, TimeOfDay::Day);
+  paintCastle(p, {.at = {530, 410}, .size = 0.45, .roofs = QColor(0xe8, 0x50, 0x60)},
+              TimeOfDay::Day);
   paintLeafyTree(p, {60, 500}, 170, Season::Spring, TimeOfDay::Day);
   paintFlowers(p, QRectF(10, 500, 620, 130), random, 30);
   paintKnight(p, {.at = {200, 610}, .size = 1.05, .holds = KnightHolds::Nothing, .waving = true});
-  paintDragon(p, {.at = {440, 615}, .size = 0.95, .facingLeft = true, .coat = coats::red(), .waving = true});
+  paintDragon(
+      p,
+      {.at = {440, 615}, .size = 0.95, .facingLeft = true, .coat = coats::red(), .waving = true});
   heart(p, {320, 330}, 30);
 }
 
@@ -148,7 +166,10 @@ void autumnWalk(QPainter& p) {
   paintLeafyTree(p, {330, 420}, 120, Season::Autumn, TimeOfDay::Day);
   paintFallingLeaves(p, QRectF(0, 150, Side, 460), random, 26);
   paintDragon(p, {.at = {210, 615}, .size = 0.95, .coat = coats::purple()});
-  paintKnight(p, {.at = {440, 610}, .size = 0.95, .facingLeft = true, .tabard = QColor(0x3a, 0xa8, 0x60),
+  paintKnight(p, {.at = {440, 610},
+                  .size = 0.95,
+                  .facingLeft = true,
+                  .tabard = QColor(0x3a, 0xa8, 0x60),
                   .holds = KnightHolds::Banner});
 }
 
@@ -166,7 +187,8 @@ void picnic(QPainter& p) {
   apple(p, {400, 580});
   apple(p, {425, 592});
   paintDragon(p, {.at = {130, 600}, .size = 0.8, .coat = coats::gold(), .waving = true});
-  paintKnight(p, {.at = {520, 615}, .size = 0.8, .facingLeft = true, .holds = KnightHolds::Nothing});
+  paintKnight(p,
+              {.at = {520, 615}, .size = 0.8, .facingLeft = true, .holds = KnightHolds::Nothing});
   paintButterfly(p, {330, 420}, 0.8, QColor(0x80, 0xc8, 0xff));
 }
 
@@ -179,8 +201,12 @@ void princessOnTower(QPainter& p) {
   paintTower(p, {190, 600}, 430, QColor(0xf0, 0x70, 0xb0), TimeOfDay::Day, true);
   paintPrincess(p, {.at = {190, 600 - 430 * 0.72}, .size = 0.55, .waving = true});
   paintFlowers(p, QRectF(300, 560, 330, 70), random, 14);
-  paintDragon(p, {.at = {460, 300}, .size = 0.75, .facingLeft = true, .coat = coats::purple(),
-                  .pose = DragonPose::Flying, .waving = true});
+  paintDragon(p, {.at = {460, 300},
+                  .size = 0.75,
+                  .facingLeft = true,
+                  .coat = coats::purple(),
+                  .pose = DragonPose::Flying,
+                  .waving = true});
   paintFlower(p, {418, 198}, 12, QColor(0xff, 0x70, 0xa0));
 }
 
@@ -192,8 +218,10 @@ void princessGarden(QPainter& p) {
   paintBlossomTree(p, {80, 480}, 200, TimeOfDay::Day);
   paintBlossomTree(p, {570, 470}, 180, TimeOfDay::Day);
   paintFlowers(p, QRectF(0, 470, Side, 160), random, 44);
-  paintPrincess(p, {.at = {250, 610}, .size = 1.0, .gown = QColor(0xb8, 0x9c, 0xff), .waving = true});
-  paintDragon(p, {.at = {450, 615}, .size = 0.75, .facingLeft = true, .coat = coats::pink(), .baby = true});
+  paintPrincess(p,
+                {.at = {250, 610}, .size = 1.0, .gown = QColor(0xb8, 0x9c, 0xff), .waving = true});
+  paintDragon(
+      p, {.at = {450, 615}, .size = 0.75, .facingLeft = true, .coat = coats::pink(), .baby = true});
   paintButterfly(p, {360, 300}, 1.0, QColor(0xff, 0xb0, 0x40));
   paintButterfly(p, {180, 260}, 0.8, QColor(0x70, 0xc8, 0xff));
   paintButterfly(p, {520, 280}, 0.7, QColor(0xff, 0x80, 0xb0));
@@ -205,7 +233,8 @@ void storyAtDusk(QPainter& p) {
   paintMoon(p, {520, 110}, 36);
   paintLeafyTree(p, {110, 520}, 300, Season::Summer, TimeOfDay::Dusk);
   paintTower(p, {560, 460}, 200, QColor(0x70, 0x80, 0xe0), TimeOfDay::Dusk, false);
-  paintPrincess(p, {.at = {260, 610}, .size = 0.95, .facingLeft = false, .gown = QColor(0xff, 0xc0, 0x60)});
+  paintPrincess(
+      p, {.at = {260, 610}, .size = 0.95, .facingLeft = false, .gown = QColor(0xff, 0xc0, 0x60)});
   book(p, {300, 530});
   paintDragon(p, {.at = {470, 615}, .size = 0.9, .facingLeft = true, .coat = coats::green()});
 }
@@ -217,7 +246,11 @@ void wizardConjuresStars(QPainter& p) {
   paintPine(p, {60, 520}, 120, Season::Summer, TimeOfDay::Night);
   magicSwirl(p, {300, 380}, random);
   paintWizard(p, {.at = {200, 610}, .size = 1.05, .staffRaised = true});
-  paintDragon(p, {.at = {430, 615}, .size = 0.7, .facingLeft = true, .coat = coats::blue(), .baby = true,
+  paintDragon(p, {.at = {430, 615},
+                  .size = 0.7,
+                  .facingLeft = true,
+                  .coat = coats::blue(),
+                  .baby = true,
                   .waving = true});
 }
 
@@ -230,7 +263,9 @@ void wizardPotions(QPainter& p) {
   potion(p, {440, 615}, QColor(0xff, 0x70, 0xc0));
   potion(p, {480, 622}, QColor(0x60, 0xc8, 0xff));
   paintWizard(p, {.at = {160, 615}, .size = 1.0, .robe = QColor(0x8a, 0x50, 0xd0)});
-  paintDragon(p, {.at = {575, 625}, .size = 0.55, .facingLeft = true, .coat = coats::orange(), .baby = true});
+  paintDragon(
+      p,
+      {.at = {575, 625}, .size = 0.55, .facingLeft = true, .coat = coats::orange(), .baby = true});
 }
 
 void wizardAndOwl(QPainter& p) {

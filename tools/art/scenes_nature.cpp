@@ -20,23 +20,28 @@ void reeds(QPainter& p, QPointF base, TimeOfDay time) {
     ink::stroke(p, stem, ink::Outline, 5);
     ink::stroke(p, stem, lit(QColor(0x5c, 0xa8, 0x48), time), 3);
     if (i % 2 == 0) {
-      ink::fill(p, ink::ellipse(stem.pointAtPercent(0.8), 5, 12), lit(QColor(0x9a, 0x5a, 0x30), time), 2);
+      ink::fill(p, ink::ellipse(stem.pointAtPercent(0.8), 5, 12),
+                lit(QColor(0x9a, 0x5a, 0x30), time), 2);
     }
   }
 }
 
 void stump(QPainter& p, QPointF base, double width) {
   const QColor bark(0x9a, 0x64, 0x3c);
-  ink::fillShaded(p, ink::polygon({base + QPointF(-width / 2, 0), base + QPointF(-width * 0.42, -width * 0.6),
-                                   base + QPointF(width * 0.42, -width * 0.6), base + QPointF(width / 2, 0)}),
-                  bark);
-  ink::fill(p, ink::ellipse(base + QPointF(0, -width * 0.6), width * 0.42, width * 0.12), QColor(0xe8, 0xc8, 0x90));
+  ink::fillShaded(
+      p,
+      ink::polygon({base + QPointF(-width / 2, 0), base + QPointF(-width * 0.42, -width * 0.6),
+                    base + QPointF(width * 0.42, -width * 0.6), base + QPointF(width / 2, 0)}),
+      bark);
+  ink::fill(p, ink::ellipse(base + QPointF(0, -width * 0.6), width * 0.42, width * 0.12),
+            QColor(0xe8, 0xc8, 0x90));
   ink::stroke(p, ink::ellipse(base + QPointF(0, -width * 0.6), width * 0.2, width * 0.05), bark, 2);
 }
 
 void fireflies(QPainter& p, const QRectF& area, ArtRandom& random, int count) {
   for (int i = 0; i < count; ++i) {
-    const QPointF at(random.between(area.left(), area.right()), random.between(area.top(), area.bottom()));
+    const QPointF at(random.between(area.left(), area.right()),
+                     random.between(area.top(), area.bottom()));
     ink::glow(p, at, 12, QColor(240, 255, 140, 200));
     ink::fillPlain(p, ink::circle(at, 2.5), QColor(0xff, 0xff, 0xd0));
   }
@@ -46,7 +51,10 @@ void fireflies(QPainter& p, const QRectF& area, ArtRandom& random, int count) {
 void swimmingDragon(QPainter& p, QPointF at, double size, bool facingLeft, const DragonCoat& coat) {
   p.save();
   p.setClipRect(QRectF(0, 0, Side, at.y()));
-  paintDragon(p, {.at = at + QPointF(0, 70 * size), .size = size, .facingLeft = facingLeft, .coat = coat,
+  paintDragon(p, {.at = at + QPointF(0, 70 * size),
+                  .size = size,
+                  .facingLeft = facingLeft,
+                  .coat = coat,
                   .pose = DragonPose::Swimming});
   p.restore();
   paintRipples(p, at, 220 * size);
@@ -57,7 +65,8 @@ void swimmingDragon(QPainter& p, QPointF at, double size, bool facingLeft, const
 void forestFriends(QPainter& p) {
   ArtRandom random(118);
   outdoors(p, TimeOfDay::Day, Season::Summer, 360, 470, random);
-  for (int i = 0; i < 7; ++i) paintPine(p, {20.0 + i * 100, 420.0 + (i % 2) * 20}, 170, Season::Summer, TimeOfDay::Day);
+  for (int i = 0; i < 7; ++i)
+    paintPine(p, {20.0 + i * 100, 420.0 + (i % 2) * 20}, 170, Season::Summer, TimeOfDay::Day);
   paintLeafyTree(p, {80, 520}, 210, Season::Summer, TimeOfDay::Day);
   paintLeafyTree(p, {570, 520}, 220, Season::Summer, TimeOfDay::Day, true);
   paintMushroom(p, {250, 600}, 40, QColor(0xe8, 0x40, 0x40));
@@ -65,7 +74,8 @@ void forestFriends(QPainter& p) {
   paintFlowers(p, QRectF(10, 560, 620, 70), random, 16);
   paintFox(p, {160, 615}, 1.1, false);
   paintBunny(p, {480, 615}, 1.05, true);
-  paintDragon(p, {.at = {330, 620}, .size = 0.75, .coat = coats::green(), .baby = true, .waving = true});
+  paintDragon(
+      p, {.at = {330, 620}, .size = 0.75, .coat = coats::green(), .baby = true, .waving = true});
   paintButterfly(p, {400, 350}, 0.8, QColor(0xff, 0xd0, 0x40));
 }
 
@@ -165,16 +175,26 @@ void cherryBlossomMountain(QPainter& p) {
   ArtRandom random(136);
   paintSky(p, QRectF(0, 0, Side, 500), TimeOfDay::Day);
   const QPainterPath mountain = ink::polygon({{40, 470}, {280, 150}, {360, 150}, {600, 470}});
-  ink::fill(p, mountain, ink::vertical(150, 470, QColor(0x90, 0xa8, 0xe0), QColor(0x68, 0x80, 0xc0)));
-  ink::fill(p, ink::polygon({{280, 150}, {360, 150}, {410, 217}, {380, 205}, {350, 225}, {320, 205}, {290, 225},
-                             {260, 205}, {230, 217}}),
+  ink::fill(p, mountain,
+            ink::vertical(150, 470, QColor(0x90, 0xa8, 0xe0), QColor(0x68, 0x80, 0xc0)));
+  ink::fill(p,
+            ink::polygon({{280, 150},
+                          {360, 150},
+                          {410, 217},
+                          {380, 205},
+                          {350, 225},
+                          {320, 205},
+                          {290, 225},
+                          {260, 205},
+                          {230, 217}}),
             QColor(0xfa, 0xfc, 0xff));
   paintCloud(p, {120, 110}, 110);
   paintHills(p, 440, 510, Season::Spring, TimeOfDay::Day, random);
   paintBlossomTree(p, {90, 560}, 260, TimeOfDay::Day);
   paintBlossomTree(p, {560, 540}, 220, TimeOfDay::Day);
   for (int i = 0; i < 20; ++i) {
-    paintFlower(p, {random.between(0, Side), random.between(250, 600)}, 5, QColor(0xff, 0xc8, 0xdc));
+    paintFlower(p, {random.between(0, Side), random.between(250, 600)}, 5,
+                QColor(0xff, 0xc8, 0xdc));
   }
   paintDragon(p, {.at = {330, 620}, .size = 0.85, .coat = coats::pink()});
 }

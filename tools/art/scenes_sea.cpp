@@ -28,7 +28,8 @@ void flightOverSunsetSea(QPainter& p) {
   paintLightPath(p, 320, 395, 630, QColor(255, 220, 150, 190));
   paintIsland(p, {540, 400}, 160, TimeOfDay::Sunset);
   paintCloud(p, {130, 120}, 110, lit(QColor(0xff, 0xe0, 0xf0), TimeOfDay::Sunset));
-  paintDragon(p, {.at = {290, 220}, .size = 0.85, .coat = coats::purple(), .pose = DragonPose::Flying});
+  paintDragon(
+      p, {.at = {290, 220}, .size = 0.85, .coat = coats::purple(), .pose = DragonPose::Flying});
 }
 
 void treasureIsland(QPainter& p) {
@@ -49,7 +50,8 @@ void treasureIsland(QPainter& p) {
   paintChest(p, {340, 560}, 0.9);
   paintGem(p, {230, 590}, 22, QColor(0xe0, 0x40, 0x70));
   paintDragon(p, {.at = {150, 600}, .size = 0.8, .coat = coats::red(), .waving = true});
-  paintKnight(p, {.at = {510, 610}, .size = 0.75, .facingLeft = true, .holds = KnightHolds::Nothing});
+  paintKnight(p,
+              {.at = {510, 610}, .size = 0.75, .facingLeft = true, .holds = KnightHolds::Nothing});
 }
 
 }  // namespace zorvik::scenes

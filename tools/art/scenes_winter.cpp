@@ -16,7 +16,8 @@ void frozenLake(QPainter& p, const QRectF& area, TimeOfDay time) {
             ink::vertical(area.top(), area.bottom(), ice.lighter(108), ice.darker(110)));
   for (int i = 0; i < 4; ++i) {
     QPainterPath streak;
-    const QPointF at = area.center() + QPointF(-area.width() * 0.3 + i * area.width() * 0.18, -10 + (i % 2) * 24);
+    const QPointF at =
+        area.center() + QPointF(-area.width() * 0.3 + i * area.width() * 0.18, -10 + (i % 2) * 24);
     streak.moveTo(at);
     streak.lineTo(at + QPointF(60, -8));
     ink::stroke(p, streak, QColor(255, 255, 255, 200), 3);
@@ -38,7 +39,8 @@ void snowmanAtCastle(QPainter& p) {
   ArtRandom random(127);
   outdoors(p, TimeOfDay::Day, Season::Winter, 400, 480, random);
   paintCloud(p, {140, 100}, 120, QColor(0xf0, 0xf4, 0xff));
-  paintCastle(p, {.at = {330, 470}, .size = 0.8, .roofs = QColor(0x4a, 0x6c, 0xe0), .snowy = true}, TimeOfDay::Day);
+  paintCastle(p, {.at = {330, 470}, .size = 0.8, .roofs = QColor(0x4a, 0x6c, 0xe0), .snowy = true},
+              TimeOfDay::Day);
   paintPine(p, {50, 500}, 140, Season::Winter, TimeOfDay::Day);
   paintPine(p, {600, 510}, 120, Season::Winter, TimeOfDay::Day);
   paintSnowman(p, {440, 615}, 200, QColor(0xe8, 0x40, 0x50));
@@ -54,7 +56,10 @@ void skatingOnLake(QPainter& p) {
   paintPine(p, {590, 430}, 110, Season::Winter, TimeOfDay::Day);
   paintLeafyTree(p, {160, 430}, 110, Season::Winter, TimeOfDay::Day);
   frozenLake(p, QRectF(-40, 440, 720, 230), TimeOfDay::Day);
-  paintKnight(p, {.at = {220, 600}, .size = 0.9, .tabard = QColor(0x3a, 0xa8, 0x60), .holds = KnightHolds::Nothing,
+  paintKnight(p, {.at = {220, 600},
+                  .size = 0.9,
+                  .tabard = QColor(0x3a, 0xa8, 0x60),
+                  .holds = KnightHolds::Nothing,
                   .waving = true});
   skates(p, {225, 606}, 40);
   paintDragon(p, {.at = {440, 605}, .size = 0.85, .facingLeft = true, .coat = coats::blue()});
@@ -66,9 +71,14 @@ void firOnWinterNight(QPainter& p) {
   ArtRandom random(129);
   outdoors(p, TimeOfDay::Night, Season::Winter, 430, 500, random);
   paintMoon(p, {110, 110}, 40);
-  paintCastle(p, {.at = {520, 460}, .size = 0.45, .litWindows = true, .snowy = true}, TimeOfDay::Night);
+  paintCastle(p, {.at = {520, 460}, .size = 0.45, .litWindows = true, .snowy = true},
+              TimeOfDay::Night);
   paintDressedFir(p, {300, 600}, 380, TimeOfDay::Night);
-  paintDragon(p, {.at = {500, 620}, .size = 0.6, .facingLeft = true, .coat = coats::green(), .baby = true,
+  paintDragon(p, {.at = {500, 620},
+                  .size = 0.6,
+                  .facingLeft = true,
+                  .coat = coats::green(),
+                  .baby = true,
                   .waving = true});
   paintSnowman(p, {100, 615}, 150, QColor(0x50, 0x90, 0xe0));
   paintSnowfall(p, QRectF(0, 0, Side, Side), random, 70);

@@ -13,19 +13,23 @@ namespace {
 QColor blend(const QColor& a, const QColor& b, double t) {
   return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
                           static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
-                          static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t),
-                          a.alphaF());
+                          static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t), a.alphaF());
 }
 
 }  // namespace
 
 QColor lit(const QColor& colour, TimeOfDay time) {
   switch (time) {
-    case TimeOfDay::Day: return colour;
-    case TimeOfDay::Dawn: return blend(colour, QColor(255, 200, 190), 0.18);
-    case TimeOfDay::Sunset: return blend(colour, QColor(235, 120, 90), 0.25);
-    case TimeOfDay::Dusk: return blend(colour, QColor(110, 90, 160), 0.35);
-    case TimeOfDay::Night: return blend(colour, QColor(30, 40, 100), 0.5);
+    case TimeOfDay::Day:
+      return colour;
+    case TimeOfDay::Dawn:
+      return blend(colour, QColor(255, 200, 190), 0.18);
+    case TimeOfDay::Sunset:
+      return blend(colour, QColor(235, 120, 90), 0.25);
+    case TimeOfDay::Dusk:
+      return blend(colour, QColor(110, 90, 160), 0.35);
+    case TimeOfDay::Night:
+      return blend(colour, QColor(30, 40, 100), 0.5);
   }
   return colour;
 }
@@ -119,8 +123,8 @@ void paintCloud(QPainter& p, QPointF centre, double width, const QColor& colour)
   cloud = cloud.united(ink::circle(centre + QPointF(-u * 2.2, 0), u * 1.8));
   cloud = cloud.united(ink::circle(centre + QPointF(u * 0.2, -u * 1.0), u * 2.5));
   cloud = cloud.united(ink::circle(centre + QPointF(u * 2.6, 0.2 * u), u * 1.7));
-  ink::fill(p, cloud, ink::vertical(centre.y() - u * 3, centre.y() + u * 2, colour,
-                                    colour.darker(112)),
+  ink::fill(p, cloud,
+            ink::vertical(centre.y() - u * 3, centre.y() + u * 2, colour, colour.darker(112)),
             std::max(1.5, u * 0.22));
 }
 

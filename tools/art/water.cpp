@@ -10,11 +10,13 @@ namespace {
 
 QColor waterColour(TimeOfDay time) { return lit(QColor(0x48, 0xa8, 0xe8), time); }
 
-void paintWavelets(QPainter& p, const QRectF& area, ArtRandom& random, int count, const QColor& colour) {
+void paintWavelets(QPainter& p, const QRectF& area, ArtRandom& random, int count,
+                   const QColor& colour) {
   for (int i = 0; i < count; ++i) {
     const QPointF at(random.between(area.left() + 20, area.right() - 20),
                      random.between(area.top() + 10, area.bottom() - 10));
-    const double w = random.between(12, 26) * (0.6 + (at.y() - area.top()) / std::max(1.0, area.height()));
+    const double w =
+        random.between(12, 26) * (0.6 + (at.y() - area.top()) / std::max(1.0, area.height()));
     QPainterPath wave;
     wave.moveTo(at + QPointF(-w, 0));
     wave.quadTo(at + QPointF(-w / 2, -w * 0.3), at);
@@ -28,7 +30,8 @@ void paintWavelets(QPainter& p, const QRectF& area, ArtRandom& random, int count
 void paintLake(QPainter& p, const QRectF& area, TimeOfDay time, ArtRandom& random) {
   const QColor water = waterColour(time);
   const QPainterPath lake = ink::ellipse(area.center(), area.width() / 2, area.height() / 2);
-  ink::fill(p, lake, ink::vertical(area.top(), area.bottom(), water.lighter(120), water.darker(115)));
+  ink::fill(p, lake,
+            ink::vertical(area.top(), area.bottom(), water.lighter(120), water.darker(115)));
   p.save();
   p.setClipPath(lake);
   paintWavelets(p, area, random, 10, QColor(255, 255, 255, 150));
@@ -40,7 +43,8 @@ void paintSea(QPainter& p, double horizon, TimeOfDay time, ArtRandom& random) {
   QPainterPath sea;
   sea.addRect(QRectF(-10, horizon, 660, 660 - horizon));
   ink::fill(p, sea, ink::vertical(horizon, 640, water.lighter(115), water.darker(125)), 2.5);
-  paintWavelets(p, QRectF(0, horizon + 10, 640, 640 - horizon), random, 18, QColor(255, 255, 255, 140));
+  paintWavelets(p, QRectF(0, horizon + 10, 640, 640 - horizon), random, 18,
+                QColor(255, 255, 255, 140));
 }
 
 void paintRipples(QPainter& p, QPointF centre, double width) {
@@ -83,7 +87,8 @@ void paintSailboat(QPainter& p, QPointF at, double size, const QColor& sail) {
   p.save();
   p.translate(at);
   p.scale(size, size);
-  ink::fill(p, ink::polygon({{-3, -30}, {3, -30}, {3, -170}, {-3, -170}}), QColor(0x8a, 0x5a, 0x3a), 2);
+  ink::fill(p, ink::polygon({{-3, -30}, {3, -30}, {3, -170}, {-3, -170}}), QColor(0x8a, 0x5a, 0x3a),
+            2);
   QPainterPath big;
   big.moveTo(6, -166);
   big.quadTo(70, -100, 70, -40);
@@ -132,7 +137,8 @@ void paintPalm(QPainter& p, QPointF base, double h, TimeOfDay time) {
 void paintIsland(QPainter& p, QPointF c, double w, TimeOfDay time) {
   QPainterPath sand;
   sand.moveTo(c + QPointF(-w / 2, 0));
-  sand.cubicTo(c + QPointF(-w * 0.3, -w * 0.22), c + QPointF(w * 0.3, -w * 0.22), c + QPointF(w / 2, 0));
+  sand.cubicTo(c + QPointF(-w * 0.3, -w * 0.22), c + QPointF(w * 0.3, -w * 0.22),
+               c + QPointF(w / 2, 0));
   sand.closeSubpath();
   const QColor beach = lit(QColor(0xf8, 0xe0, 0xa0), time);
   ink::fill(p, sand, ink::vertical(c.y() - w * 0.17, c.y(), beach.lighter(105), beach.darker(108)));

@@ -25,15 +25,19 @@ void paintSnowman(QPainter& p, QPointF base, double h, const QColor& scarf) {
     ink::stroke(p, arm, QColor(0x7a, 0x4a, 0x2a), 4);
   }
   ink::fill(p, ink::ellipse(c2 + QPointF(0, -r2 * 0.75), r2 * 0.95, r2 * 0.25), scarf, 2);
-  ink::fill(p, ink::polygon({c2 + QPointF(r2 * 0.3, -r2 * 0.6), c2 + QPointF(r2 * 0.6, r2 * 0.5),
-                             c2 + QPointF(r2 * 0.15, r2 * 0.5)}),
+  ink::fill(p,
+            ink::polygon({c2 + QPointF(r2 * 0.3, -r2 * 0.6), c2 + QPointF(r2 * 0.6, r2 * 0.5),
+                          c2 + QPointF(r2 * 0.15, r2 * 0.5)}),
             scarf, 2);
-  ink::fill(p, ink::polygon({c3 + QPointF(-r3 * 0.8, -r3 * 0.7), c3 + QPointF(r3 * 0.8, -r3 * 0.7),
-                             c3 + QPointF(r3 * 0.6, -r3 * 1.7), c3 + QPointF(-r3 * 0.6, -r3 * 1.7)}),
+  ink::fill(p,
+            ink::polygon({c3 + QPointF(-r3 * 0.8, -r3 * 0.7), c3 + QPointF(r3 * 0.8, -r3 * 0.7),
+                          c3 + QPointF(r3 * 0.6, -r3 * 1.7), c3 + QPointF(-r3 * 0.6, -r3 * 1.7)}),
             QColor(0x40, 0x40, 0x58), 2);
   ink::eye(p, c3 + QPointF(-r3 * 0.35, -r3 * 0.15), r3 * 0.2, {0, 0});
   ink::eye(p, c3 + QPointF(r3 * 0.35, -r3 * 0.15), r3 * 0.2, {0, 0});
-  ink::fill(p, ink::polygon({c3 + QPointF(0, r3 * 0.05), c3 + QPointF(r3 * 0.9, r3 * 0.2), c3 + QPointF(0, r3 * 0.3)}),
+  ink::fill(p,
+            ink::polygon({c3 + QPointF(0, r3 * 0.05), c3 + QPointF(r3 * 0.9, r3 * 0.2),
+                          c3 + QPointF(0, r3 * 0.3)}),
             QColor(0xff, 0x8c, 0x2c), 2);
   ink::cheek(p, c3 + QPointF(-r3 * 0.55, r3 * 0.3), r3 * 0.2);
   ink::smile(p, c3 + QPointF(0, r3 * 0.45), r3 * 0.5, r3 * 0.1, 2);
@@ -41,7 +45,8 @@ void paintSnowman(QPainter& p, QPointF base, double h, const QColor& scarf) {
 
 void paintSnowfall(QPainter& p, const QRectF& area, ArtRandom& random, int count) {
   for (int i = 0; i < count; ++i) {
-    const QPointF at(random.between(area.left(), area.right()), random.between(area.top(), area.bottom()));
+    const QPointF at(random.between(area.left(), area.right()),
+                     random.between(area.top(), area.bottom()));
     ink::fillPlain(p, ink::circle(at, random.between(2, 5)), QColor(255, 255, 255, 220));
   }
 }
@@ -58,18 +63,20 @@ void paintSledge(QPainter& p, QPointF at, double size, double tiltDegrees) {
   ink::stroke(p, runner, ink::Outline, 8);
   ink::stroke(p, runner, QColor(0xd0, 0xd8, 0xe8), 4);
   for (double x : {-50.0, 40.0}) {
-    ink::fill(p, ink::polygon({{x - 4, 0}, {x + 4, 0}, {x + 4, -18}, {x - 4, -18}}), QColor(0xc0, 0x40, 0x40), 2);
+    ink::fill(p, ink::polygon({{x - 4, 0}, {x + 4, 0}, {x + 4, -18}, {x - 4, -18}}),
+              QColor(0xc0, 0x40, 0x40), 2);
   }
-  ink::fillShaded(p, ink::polygon({{-76, -18}, {70, -18}, {70, -32}, {-76, -32}}), QColor(0xe0, 0x50, 0x48));
+  ink::fillShaded(p, ink::polygon({{-76, -18}, {70, -18}, {70, -32}, {-76, -32}}),
+                  QColor(0xe0, 0x50, 0x48));
   p.restore();
 }
 
 void paintDressedFir(QPainter& p, QPointF base, double h, TimeOfDay time) {
   paintPine(p, base, h, Season::Winter, time);
-  const QColor baubles[] = {QColor(0xff, 0x50, 0x60), QColor(0xff, 0xd0, 0x40), QColor(0x50, 0xb0, 0xff),
-                            QColor(0xc0, 0x80, 0xff)};
-  const QPointF spots[] = {{-0.22, -0.3}, {0.2, -0.36}, {-0.1, -0.5}, {0.12, -0.58}, {-0.05, -0.72},
-                           {0.28, -0.22}, {-0.3, -0.2}, {0.0, -0.4}};
+  const QColor baubles[] = {QColor(0xff, 0x50, 0x60), QColor(0xff, 0xd0, 0x40),
+                            QColor(0x50, 0xb0, 0xff), QColor(0xc0, 0x80, 0xff)};
+  const QPointF spots[] = {{-0.22, -0.3},  {0.2, -0.36},  {-0.1, -0.5}, {0.12, -0.58},
+                           {-0.05, -0.72}, {0.28, -0.22}, {-0.3, -0.2}, {0.0, -0.4}};
   int i = 0;
   for (const QPointF& s : spots) {
     const QPointF at = base + QPointF(s.x() * h, s.y() * h);

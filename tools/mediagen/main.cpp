@@ -14,8 +14,8 @@
 #include <QPainter>
 #include <cstdio>
 #include <exception>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -72,9 +72,15 @@ QByteArray captionFile(Language language) {
   QByteArray bytes;
   for (const PictureCaption& caption : pictureCaptions()) {
     switch (language) {
-      case Language::Ukrainian: bytes += cp1251FromUtf8(caption.ukrainian); break;
-      case Language::Russian: bytes += cp1251FromUtf8(caption.russian); break;
-      case Language::English: bytes.append(caption.english.data(), caption.english.size()); break;
+      case Language::Ukrainian:
+        bytes += cp1251FromUtf8(caption.ukrainian);
+        break;
+      case Language::Russian:
+        bytes += cp1251FromUtf8(caption.russian);
+        break;
+      case Language::English:
+        bytes.append(caption.english.data(), caption.english.size());
+        break;
     }
     bytes += "\r\n";
   }

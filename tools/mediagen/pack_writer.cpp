@@ -1,9 +1,11 @@
 #include "mediagen/pack_writer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace zorvik {
@@ -25,12 +27,20 @@ void writeFile(const QString& path, const QByteArray& bytes) {
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
     throw std::runtime_error("cannot create the folder of " + path.toStdString());
   }
-  // A save file appears whole or not at all, so an interrupted run leaves no
+  // Written beside and then renamed into place, so an interrupted run leaves no
   // half picture that a later run would then keep.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    throw std::runtime_error("cannot write " + path.toStdString() + ": " +
+  const QString part = path + ".part";
+  QFile file(part);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+    throw std::runtime_error("cannot write " + part.toStdString() + ": " +
                              file.errorString().toStdString());
+  }
+  file.close();
+  std::error_code error;
+  std::filesystem::rename(part.toStdString(), path.toStdString(), error);
+  if (error) {
+    QFile::remove(part);
+    throw std::runtime_error("cannot write " + path.toStdString() + ": " + error.message());
   }
 }
 

@@ -5,9 +5,7 @@
 namespace zorvik {
 
 Score newRoundJingle() {
-  return {480,
-          {{voices::marimba(), "C5 E5 G5 C6:3", 1.0},
-           {voices::bell(), "r:3 G6:3", 0.35}}};
+  return {480, {{voices::marimba(), "C5 E5 G5 C6:3", 1.0}, {voices::bell(), "r:3 G6:3", 0.35}}};
 }
 
 Score oopsCue() {

@@ -15,11 +15,11 @@ inline constexpr int SampleRate = 44100;
 struct Voice {
   std::array<double, 8> harmonics{};  // amplitude of harmonic 1..8
   double attackSeconds = 0.01;
-  double decayPerSecond = 0.0;    // exponential fall while the note is held (0 = organ-like)
-  double releaseSeconds = 0.05;   // fade after the note's written length
-  double legato = 0.9;            // share of the written length the note is held
+  double decayPerSecond = 0.0;   // exponential fall while the note is held (0 = organ-like)
+  double releaseSeconds = 0.05;  // fade after the note's written length
+  double legato = 0.9;           // share of the written length the note is held
   double vibratoHertz = 0.0;
-  double vibratoDepth = 0.0;      // as a share of the frequency
+  double vibratoDepth = 0.0;  // as a share of the frequency
 };
 
 // One line of music: a voice, the notes and how loud this line is in the mix.

@@ -47,7 +47,8 @@ std::vector<Tune> allTunes() {
            "G4 | C5:2 E5:0.5 C5:0.5 | E5:2 D5 | C5:2 A4 | G4:2 G4 | C5:2 E5:0.5 C5:0.5 |"
            "E5:2 D5 | G5:3"),
       // 9: the wizard conjures stars (with its famous loud chord, as a wink)
-      {"Surprise Symphony, Andante", "Joseph Haydn",
+      {"Surprise Symphony, Andante",
+       "Joseph Haydn",
        {100,
         {{pluck(),
           "C5:0.5 C5:0.5 E5:0.5 E5:0.5 | G5:0.5 G5:0.5 E5 | F5:0.5 F5:0.5 D5:0.5 D5:0.5 |"
@@ -72,17 +73,20 @@ std::vector<Tune> allTunes() {
       tune("Mary Had a Little Lamb", "traditional", 150, marimba(),
            "E5 D5 C5 D5 | E5 E5 E5:2 | D5 D5 D5:2 | E5 G5 G5:2"),
       // 14: a mother dragon keeps her eggs warm at evening
-      {"Canon in D", "Johann Pachelbel",
+      {"Canon in D",
+       "Johann Pachelbel",
        {160,
         {{strings(), "F#5:2 E5:2 | D5:2 C#5:2 | B4:2 A4:2 | B4:2 C#5:2 | D5:4", 1.0},
          {softBass(), "D3:2 A2:2 | B2:2 F#2:2 | G2:2 D2:2 | G2:2 A2:2 | D3:4", 0.6}}}},
       // 15: the dragon family on a hill
       tune("Oh! Susanna (chorus)", "Stephen Foster", 125, pluck(),
-           "F5 F5:0.5 A5:0.5 | A5 G5:0.5 G5:0.5 | E5:0.5 C5:0.5 D5:0.5 D5:1.5 | C5:0.5 D5:0.5 E5:0.5 "
+           "F5 F5:0.5 A5:0.5 | A5 G5:0.5 G5:0.5 | E5:0.5 C5:0.5 D5:0.5 D5:1.5 | C5:0.5 D5:0.5 "
+           "E5:0.5 "
            "G5:0.5 G5:0.5 A5:0.5 G5:0.5 E5:0.5 | C5:0.5 D5:0.5 E5:0.5 E5:0.5 D5:0.5 D5:0.5 C5:2"),
       // 16: the family flies home at sunset
-      tune("Auld Lang Syne", "traditional", 140, clarinet(),
-           "G4 | C5:1.5 C5:0.5 C5 E5 | D5:1.5 C5:0.5 D5 E5:0.5 D5:0.5 | C5:1.5 C5:0.5 E5 G5 | A5:3"),
+      tune(
+          "Auld Lang Syne", "traditional", 140, clarinet(),
+          "G4 | C5:1.5 C5:0.5 C5 E5 | D5:1.5 C5:0.5 D5 E5:0.5 D5:0.5 | C5:1.5 C5:0.5 E5 G5 | A5:3"),
       // 17: the dragons sleep under the stars
       tune("Wiegenlied (Lullaby)", "Johannes Brahms", 195, musicBox(),
            "E5:0.5 E5:0.5 | G5:1.5 E5:0.5 E5 | G5:2 E5:0.5 G5:0.5 | C6 B5:1.5 A5:0.5 |"
