@@ -1,0 +1,26 @@
+#pragma once
+
+// Image2: the background picture under every control, which tells of mouse
+// moves over the bare background (they put the footer links back to rest).
+
+#include "app/picture_view.h"
+
+namespace zorvik {
+
+class BackgroundPicture : public PictureView {
+  Q_OBJECT
+
+ public:
+  explicit BackgroundPicture(QWidget* parent = nullptr);
+
+  // Decodes the built-in background at the current size and screen scale.
+  void loadBuiltIn();
+
+ signals:
+  void mouseMoved();
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+}  // namespace zorvik

@@ -1,0 +1,30 @@
+#pragma once
+
+// A vertical bar that fills from the bottom in proportion to progress / maximum,
+// on white inside a one-pixel black frame, with no text.
+
+#include <QColor>
+#include <QWidget>
+
+namespace zorvik {
+
+class BarGauge : public QWidget {
+  Q_OBJECT
+
+ public:
+  BarGauge(const QColor& fill, QWidget* parent = nullptr);
+
+  int progress() const { return progress_; }
+  int maximum() const { return maximum_; }
+  void setRange(int progress, int maximum);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor fill_;
+  int progress_ = 0;
+  int maximum_ = 1;
+};
+
+}  // namespace zorvik

@@ -1,0 +1,69 @@
+#include "app/form_sync.h"
+
+#include <QFont>
+#include <QString>
+
+#include "app/rgb_color.h"
+
+namespace zorvik {
+namespace {
+
+QString qText(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+void showVisible(QWidget& widget, bool visible) {
+  if (widget.isHidden() == visible) widget.setVisible(visible);
+}
+
+void showCell(const CellButton& cell, XpButton& button) {
+  button.setCaption(qText(cell.caption));
+  button.setCaptionColor(qColor(cell.captionColor));
+  const QRect geometry(cell.geometry.left, cell.geometry.top, cell.geometry.width,
+                       cell.geometry.height);
+  if (button.geometry() != geometry) button.setGeometry(geometry);
+  showVisible(button, cell.visible);
+}
+
+void showPanel(const PanelControl& panel, PanelBox& box) {
+  box.setCaption(qText(panel.caption));
+  box.setColor(qColor(panel.color));
+  box.setRaised(panel.raised);
+  box.setFontPoints(panel.fontPoints);
+}
+
+void showLabel(const LabelControl& label, GameLabel& widget) {
+  widget.setCaption(qText(label.caption));
+  widget.setTextColor(qColor(label.fontColor));
+  showVisible(widget, label.visible);
+}
+
+void showMenuItem(const MenuItem& item, QAction& action) {
+  action.setText(qText(item.caption));
+  if (action.font().bold() == item.isDefault) return;
+  QFont marked = action.font();
+  marked.setBold(item.isDefault);
+  action.setFont(marked);
+}
+
+}  // namespace
+
+void showControls(const TForm1& form, const FormWidgets& widgets) {
+  widgets.window->setWindowTitle(qText(form.Caption));
+  for (int number = 1; number <= NextButton; ++number) {
+    showCell(form.xpButton[number], *widgets.xpButton[number]);
+  }
+  for (int number = 1; number <= StripPanelCount; ++number) {
+    showPanel(form.Panel[number], *widgets.panel[number]);
+  }
+  for (int number = 1; number <= LabelCount; ++number) {
+    showLabel(form.Label[number], *widgets.label[number]);
+  }
+  widgets.memo1->setLines(qText(form.Memo1.lines[0]), qText(form.Memo1.lines[1]));
+  showVisible(*widgets.memo1, form.Memo1.visible);
+  widgets.gauge1->setRange(form.Gauge1.progress(), form.Gauge1.maximum());
+  widgets.gauge2->setRange(form.Gauge2.progress(), form.Gauge2.maximum());
+  showMenuItem(form.UA1, *widgets.ua1);
+  showMenuItem(form.RU1, *widgets.ru1);
+  showMenuItem(form.EN1, *widgets.en1);
+}
+
+}  // namespace zorvik

@@ -1,0 +1,102 @@
+#include "app/game_window.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLayout>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "app/form_sync.h"
+
+namespace zorvik {
+namespace {
+
+constexpr Qt::WindowFlags FixedWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+}  // namespace
+
+GameWindow::GameWindow(Services services)
+    : widgets_(buildFormWidgets(*this)),
+      form_(std::make_unique<TForm1>(Platform{services.files, *widgets_.image1, services.sounds,
+                                              services.browser, services.random})),
+      boundary_([this] { showChanges(); },
+                [this](const QString& caption, const QString& text) {
+                  QMessageBox::critical(this, caption, text);
+                }) {
+  setWindowFlags(FixedWindowFlags);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  setWindowIcon(QIcon(QStringLiteral(":/assets/window-icon-16.png")));
+  widgets_.image2->loadBuiltIn();
+
+  Timer* const gameTimers[] = {&form_->Timer1, &form_->Timer2, &form_->Timer3, &form_->Timer4};
+  timerLinks_.reserve(timers_.size());
+  for (std::size_t i = 0; i < timers_.size(); ++i) {
+    timers_[i] = new QTimer(this);
+    timers_[i]->setObjectName(QStringLiteral("Timer%1").arg(i + 1));
+    timerLinks_.emplace_back(*gameTimers[i], *timers_[i]);
+  }
+  connectEvents();
+  showChanges();
+}
+
+GameWindow::~GameWindow() = default;
+
+void GameWindow::formCreate() {
+  runHandler([this] { form_->FormCreate(); });
+}
+
+void GameWindow::runHandler(const std::function<void()>& handler) { boundary_.run(handler); }
+
+void GameWindow::setErrorBox(EventBoundary::ErrorBox errorBox) {
+  boundary_.setErrorBox(std::move(errorBox));
+}
+
+void GameWindow::showCentred() {
+  adjustSize();
+  const QRect screenArea = screen()->availableGeometry();
+  move(screenArea.center() - rect().center());
+  show();
+}
+
+void GameWindow::showChanges() {
+  showControls(*form_, widgets_);
+  for (TimerLink& link : timerLinks_) link.push();
+}
+
+void GameWindow::connectEvents() {
+  auto on = [this](auto* sender, auto signal, auto handler, auto... cell) {
+    connect(sender, signal, this, [this, handler, cell...] {
+      runHandler([this, handler, cell...] { (form_.get()->*handler)(cell...); });
+    });
+  };
+
+  for (int cell = 1; cell < FirstFrameCell; ++cell) {
+    on(widgets_.xpButton[cell], &XpButton::clicked, &TForm1::xpButton1Click, cell);
+  }
+  for (int cell = FirstFrameCell; cell <= CellCount; ++cell) {
+    on(widgets_.xpButton[cell], &XpButton::clicked, &TForm1::xpButton10Click, cell);
+  }
+  on(widgets_.xpButton[NextButton], &XpButton::clicked, &TForm1::xpButton26Click);
+
+  on(timers_[0], &QTimer::timeout, &TForm1::Timer1Timer);
+  on(timers_[1], &QTimer::timeout, &TForm1::Timer2Timer);
+  on(timers_[2], &QTimer::timeout, &TForm1::Timer3Timer);
+  on(timers_[3], &QTimer::timeout, &TForm1::Timer4Timer);
+
+  on(widgets_.ua1, &QAction::triggered, &TForm1::UA1Click);
+  on(widgets_.ru1, &QAction::triggered, &TForm1::RU1Click);
+  on(widgets_.en1, &QAction::triggered, &TForm1::EN1Click);
+
+  on(widgets_.label[2], &GameLabel::clicked, &TForm1::Label2Click);
+  on(widgets_.label[4], &GameLabel::clicked, &TForm1::Label4Click);
+  on(widgets_.label[1], &GameLabel::mouseMoved, &TForm1::Label1MouseMove);
+  on(widgets_.label[2], &GameLabel::mouseMoved, &TForm1::Label2MouseMove);
+  on(widgets_.label[3], &GameLabel::mouseMoved, &TForm1::Label3MouseMove);
+  on(widgets_.label[4], &GameLabel::mouseMoved, &TForm1::Label4MouseMove);
+  on(widgets_.label[5], &GameLabel::mouseMoved, &TForm1::Label5MouseMove);
+  on(widgets_.image2, &BackgroundPicture::mouseMoved, &TForm1::Image2MouseMove);
+}
+
+}  // namespace zorvik

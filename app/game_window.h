@@ -1,0 +1,59 @@
+#pragma once
+
+// Form1: the game's one window. It owns the game's form data and handlers,
+// builds the widgets once from them, hands every event to the handler of the
+// same name through the event boundary, and afterwards shows what changed.
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/event_boundary.h"
+#include "app/form_widgets.h"
+#include "app/timer_link.h"
+#include "game/form.h"
+#include "game/platform.h"
+
+namespace zorvik {
+
+class GameWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Everything the game reaches outside but its picture box, which is the
+  // window's own Image1.
+  struct Services {
+    FileSystem& files;
+    SoundPlayer& sounds;
+    WebBrowser& browser;
+    RandomSource& random;
+  };
+
+  explicit GameWindow(Services services);
+  ~GameWindow() override;
+
+  TForm1& form() { return *form_; }
+
+  // Runs FormCreate; once, before the window is first shown.
+  void formCreate();
+  // Runs a handler as every event does: inside the error boundary, then shows
+  // what it changed.
+  void runHandler(const std::function<void()>& handler);
+  void setErrorBox(EventBoundary::ErrorBox errorBox);
+  void showCentred();
+
+ private:
+  void connectEvents();
+  void showChanges();
+
+  FormWidgets widgets_;
+  std::unique_ptr<TForm1> form_;
+  std::array<QTimer*, 4> timers_{};
+  std::vector<TimerLink> timerLinks_;
+  EventBoundary boundary_;
+};
+
+}  // namespace zorvik

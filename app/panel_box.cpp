@@ -1,0 +1,50 @@
+#include "app/panel_box.h"
+
+#include <QPainter>
+
+#include "app/bevel.h"
+#include "app/game_fonts.h"
+
+namespace zorvik {
+
+PanelBox::PanelBox(const layout::FontLook& font, const QColor& textColor, QWidget* parent)
+    : QWidget(parent), designPixelSize_(font.pixelSize), textColor_(textColor) {
+  setFont(gameFont(font));
+}
+
+void PanelBox::setCaption(const QString& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  update();
+}
+
+void PanelBox::setColor(const QColor& color) {
+  if (color == color_) return;
+  color_ = color;
+  update();
+}
+
+void PanelBox::setRaised(bool raised) {
+  if (raised == raised_) return;
+  raised_ = raised;
+  update();
+}
+
+void PanelBox::setFontPoints(int points) {
+  const int pixelSize = points == 0 ? designPixelSize_ : pixelsFromPoints(points);
+  if (pixelSize == font().pixelSize()) return;
+  QFont resized = font();
+  resized.setPixelSize(pixelSize);
+  setFont(resized);
+}
+
+void PanelBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), color_);
+  drawBevel(painter, rect(), raised_);
+  painter.setPen(textColor_);
+  painter.setFont(font());
+  painter.drawText(rect(), Qt::AlignCenter, caption_);
+}
+
+}  // namespace zorvik

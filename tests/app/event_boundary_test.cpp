@@ -1,0 +1,55 @@
+// A handler that throws ends alone: its error is shown, the window catches up,
+// and the event loop and the timers go on.
+
+#include "app/event_boundary.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace zorvik {
+namespace {
+
+using Box = std::pair<QString, QString>;
+
+class EventBoundaryTest : public ::testing::Test {
+ protected:
+  int syncs = 0;
+  std::vector<Box> boxes;
+  EventBoundary boundary{
+      [this] { ++syncs; },
+      [this](const QString& caption, const QString& text) { boxes.emplace_back(caption, text); }};
+};
+
+TEST_F(EventBoundaryTest, AHandlerThatReturnsIsFollowedByTheSyncAndNoBox) {
+  boundary.run([] {});
+  EXPECT_EQ(syncs, 1);
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(EventBoundaryTest, AnErrorIsShownUnderTheApplicationTitleAfterTheSync) {
+  boundary.run([] { throw std::invalid_argument("'12a' is not a number"); });
+  boundary.run([] { throw 42; });
+  EXPECT_EQ(syncs, 2);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], Box("Zorvik 2.0", "'12a' is not a number"));
+  EXPECT_EQ(boxes[1].first, "Zorvik 2.0");
+  EXPECT_FALSE(boxes[1].second.isEmpty());
+}
+
+TEST_F(EventBoundaryTest, ATimerWhoseHandlerThrowsKeepsTicking) {
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [this] {
+    boundary.run([] { throw std::runtime_error("the sound card is gone"); });
+  });
+  timer.start(1);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return boxes.size() >= 3; }, 5000));
+  EXPECT_TRUE(timer.isActive());
+}
+
+}  // namespace
+}  // namespace zorvik

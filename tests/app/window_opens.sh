@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Starts the game in an empty folder (no media at all) on the display that
+# xvfb-run gives, waits for its window, checks its width and closes it.
+set -euo pipefail
+
+game=$1
+workdir=$(mktemp -d)
+cd "$workdir"
+"$game" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -rf "$workdir"' EXIT
+
+if ! window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Zorvik 2\.0$' | head -n 1); then
+  echo "The game's window did not appear."
+  exit 1
+fi
+echo "Window $window: $(xdotool getwindowname "$window")"
+
+width=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
+if [ "$width" != 378 ]; then
+  echo "The window is $width pixels wide instead of 378."
+  exit 1
+fi
+
+if ! kill -0 "$pid" 2>/dev/null; then
+  echo "The game ended on its own."
+  exit 1
+fi
+echo "The window opened; closing it."
