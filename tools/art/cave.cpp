@@ -52,16 +52,18 @@ void paintChest(QPainter& p, QPointF at, double size) {
   p.translate(at);
   p.scale(size, size);
   const QColor wood(0xb0, 0x6a, 0x38);
+  // The lid stands open behind the chest, so we see its inside.
   QPainterPath lid;
-  lid.moveTo(-62, -70);
-  lid.cubicTo(-60, -120, 60, -120, 62, -70);
+  lid.moveTo(-62, -72);
+  lid.lineTo(-56, -126);
+  lid.quadTo(0, -146, 56, -126);
+  lid.lineTo(62, -72);
   lid.closeSubpath();
-  p.save();
-  p.translate(0, -70);
-  p.rotate(-18);
-  p.translate(0, 70);
-  ink::fillShaded(p, lid.translated(0, -22), wood);
-  p.restore();
+  ink::fillShaded(p, lid, wood.darker(125));
+  for (double x : {-40.0, 34.0}) {
+    ink::fill(p, ink::polygon({{x, -72}, {x + 8, -72}, {x + 7, -132}, {x - 1, -132}}),
+              Gold.darker(110), 2);
+  }
   ink::glow(p, {0, -80}, 90, QColor(255, 230, 120, 170));
   for (int i = 0; i < 7; ++i) {
     ink::fill(p, ink::ellipse({-45.0 + i * 15, -74.0 - (i % 3) * 6}, 10, 6), Gold, 2);

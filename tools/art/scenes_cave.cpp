@@ -21,8 +21,8 @@ void treasureGuard(QPainter& p) {
 void countingCoins(QPainter& p) {
   ArtRandom random(125);
   paintCave(p, QColor(0xb0, 0x80, 0xc0), random);
-  paintCrystal(p, {110, 500}, 90, -15, QColor(0x80, 0xd0, 0xff));
-  paintCrystal(p, {540, 490}, 80, 12, QColor(0xff, 0x90, 0xd0));
+  paintCrystal(p, {70, 520}, 90, -15, QColor(0x80, 0xd0, 0xff));
+  paintCrystal(p, {580, 520}, 80, 12, QColor(0xff, 0x90, 0xd0));
   paintCoinHeap(p, {320, 580}, 230, random);
   paintChest(p, {320, 520}, 0.6);
   paintKnight(p, {.at = {160, 600}, .size = 0.85, .holds = KnightHolds::Nothing, .waving = true});

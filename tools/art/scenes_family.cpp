@@ -58,20 +58,23 @@ void eggHatching(QPainter& p) {
 
 void babiesHatched(QPainter& p) {
   ArtRandom random(113);
-  outdoors(p, TimeOfDay::Day, Season::Summer, 390, 470, random);
+  outdoors(p, TimeOfDay::Day, Season::Summer, 370, 450, random);
   paintSun(p, {90, 90}, 42);
   paintCloud(p, {460, 100}, 130);
-  paintLeafyTree(p, {580, 480}, 170, Season::Summer, TimeOfDay::Day, true);
-  paintNestBack(p, {320, 570}, 420);
+  paintCloud(p, {270, 190}, 80);
+  paintLeafyTree(p, {580, 470}, 190, Season::Summer, TimeOfDay::Day, true);
+  paintPine(p, {50, 460}, 120, Season::Summer, TimeOfDay::Day);
+  paintSongbird(p, {580, 330}, 0.9, QColor(0xff, 0x90, 0x60), true);
+  paintNestBack(p, {320, 540}, 460);
   paintDragon(
-      p, {.at = {230, 560}, .size = 0.62, .coat = coats::green(), .baby = true, .waving = true});
+      p, {.at = {220, 530}, .size = 0.75, .coat = coats::green(), .baby = true, .waving = true});
   paintDragon(
       p,
-      {.at = {420, 560}, .size = 0.62, .facingLeft = true, .coat = coats::orange(), .baby = true});
-  paintEggshell(p, {235, 520}, 150, PurpleShell);
-  paintEggshell(p, {415, 520}, 150, BlueShell);
-  paintNestFront(p, {320, 570}, 420);
-  paintFlowers(p, QRectF(10, 590, 620, 40), random, 10);
+      {.at = {425, 530}, .size = 0.75, .facingLeft = true, .coat = coats::orange(), .baby = true});
+  paintEggshell(p, {228, 480}, 180, PurpleShell);
+  paintEggshell(p, {418, 480}, 180, BlueShell);
+  paintNestFront(p, {320, 540}, 460);
+  paintFlowers(p, QRectF(10, 600, 620, 30), random, 10);
 }
 
 void motherKeepsEggsWarm(QPainter& p) {
