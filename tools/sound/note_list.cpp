@@ -1,5 +1,6 @@
 #include "sound/note_list.h"
 
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -47,15 +48,14 @@ double frequencyOf(std::string_view pitch, std::string_view token) {
   return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
 }
 
+// from_chars, not stod: the lengths must read the same whatever the user's locale
+// says a decimal point looks like.
 double beatsOf(std::string_view text, std::string_view token) {
-  try {
-    std::size_t used = 0;
-    const double beats = std::stod(std::string(text), &used);
-    if (used != text.size() || beats <= 0.0) fail(token);
-    return beats;
-  } catch (const std::logic_error&) {
-    fail(token);
-  }
+  double beats = 0.0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, beats);
+  if (error != std::errc() || stop != end || beats <= 0.0) fail(token);
+  return beats;
 }
 
 Note noteOf(std::string_view token) {
