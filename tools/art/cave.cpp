@@ -11,6 +11,22 @@ namespace {
 const QColor Gold(0xff, 0xcc, 0x30);
 const QColor Rock(0x6a, 0x5a, 0x7c);
 
+void paintTorch(QPainter& p, QPointF at) {
+  ink::glow(p, at + QPointF(0, -30), 110, QColor(255, 200, 110, 110));
+  ink::fill(p,
+            ink::polygon({at + QPointF(-6, 0), at + QPointF(6, 0), at + QPointF(9, -24),
+                          at + QPointF(-9, -24)}),
+            QColor(0x8a, 0x5a, 0x3a), 2);
+  ink::fill(p,
+            ink::blob({at + QPointF(0, -62), at + QPointF(12, -36), at + QPointF(6, -24),
+                       at + QPointF(-6, -24), at + QPointF(-12, -36)}),
+            QColor(0xff, 0x90, 0x30), 2);
+  ink::fillPlain(p,
+                 ink::blob({at + QPointF(0, -48), at + QPointF(6, -34), at + QPointF(0, -27),
+                            at + QPointF(-6, -34)}),
+                 QColor(0xff, 0xf0, 0x90));
+}
+
 }  // namespace
 
 void paintCave(QPainter& p, const QColor& glow, ArtRandom& random) {
@@ -45,6 +61,9 @@ void paintCave(QPainter& p, const QColor& glow, ArtRandom& random) {
                             QColor(0xa0, 0xff, 0x90)};
   const QPointF inRock[] = {{40, 250}, {600, 230}, {30, 440}, {612, 420}, {170, 60}, {470, 55}};
   for (int i = 0; i < 6; ++i) paintGem(p, inRock[i], 14, sparkle[i % 3]);
+  // Torches on the walls keep the cave cosy rather than dark.
+  paintTorch(p, {70, 330});
+  paintTorch(p, {570, 330});
 }
 
 void paintChest(QPainter& p, QPointF at, double size) {

@@ -40,7 +40,7 @@ void crystalCave(QPainter& p) {
   paintCrystal(p, {560, 580}, 80, 20, QColor(0x90, 0xe0, 0xff));
   paintDragon(
       p, {.at = {310, 610}, .size = 0.85, .coat = coats::blue(), .baby = true, .waving = true});
-  paintGem(p, {352, 330}, 40, QColor(0xff, 0x60, 0x90));
+  paintGem(p, {390, 500}, 34, QColor(0xff, 0x60, 0x90));  // held up in the waving paw
 }
 
 }  // namespace zorvik::scenes
