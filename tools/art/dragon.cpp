@@ -192,8 +192,6 @@ void paintLevelHead(QPainter& p, const Dragon& d) {
   p.restore();
 }
 
-}  // namespace
-
 void paintFlame(QPainter& p, QPointF from, double length) {
   const QColor layers[] = {QColor(0xff, 0x70, 0x40), QColor(0xff, 0xb0, 0x30),
                            QColor(0xff, 0xf0, 0x90)};
@@ -207,6 +205,8 @@ void paintFlame(QPainter& p, QPointF from, double length) {
     ink::fill(p, flame, layers[i], i == 0 ? 2.5 : 0);
   }
 }
+
+}  // namespace
 
 void paintDragon(QPainter& p, const Dragon& d) {
   p.save();

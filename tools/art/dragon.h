@@ -42,7 +42,4 @@ struct Dragon {
 
 void paintDragon(QPainter& p, const Dragon& dragon);
 
-// A dragon's flame or a puff of fireworks from its snout, in the dragon's own frame.
-void paintFlame(QPainter& p, QPointF from, double length);
-
 }  // namespace zorvik

@@ -4,6 +4,7 @@
 //                                        every file that is already there
 //   zorvik-mediagen --assets DIR         writes the window's background and icons into DIR
 //   zorvik-mediagen --contact-sheet FILE paints all 40 pictures side by side into FILE (PNG)
+//   zorvik-mediagen --credits            lists the tune behind every melody
 
 #include <QBuffer>
 #include <QByteArray>
@@ -138,6 +139,15 @@ void writeContactSheet(const QString& file) {
   writeFile(file, png(sheet));
 }
 
+void printCredits() {
+  const auto& tunes = pictureTunes();
+  for (std::size_t n = 0; n < tunes.size(); ++n) {
+    std::printf("%zu.wav\t%.*s\t%.*s\n", n, static_cast<int>(tunes[n].title.size()),
+                tunes[n].title.data(), static_cast<int>(tunes[n].composer.size()),
+                tunes[n].composer.data());
+  }
+}
+
 void run(const QStringList& args) {
   if (args.size() == 2 && !args[1].startsWith("--")) {
     writePack(args[1]);
@@ -145,9 +155,11 @@ void run(const QStringList& args) {
     writeAssets(args[2]);
   } else if (args.size() == 3 && args[1] == "--contact-sheet") {
     writeContactSheet(args[2]);
+  } else if (args.size() == 2 && args[1] == "--credits") {
+    printCredits();
   } else {
     throw std::runtime_error(
-        "usage: zorvik-mediagen DIR | --assets DIR | --contact-sheet FILE.png");
+        "usage: zorvik-mediagen DIR | --assets DIR | --contact-sheet FILE.png | --credits");
   }
 }
 

@@ -56,12 +56,6 @@ void addNote(std::vector<float>& mix, std::size_t start, const Note& note, doubl
 
 }  // namespace
 
-double writtenSeconds(const Score& score, const Part& part) {
-  double beats = 0.0;
-  for (const Note& note : parseNotes(part.notes)) beats += note.beats;
-  return beats * 60.0 / score.beatsPerMinute;
-}
-
 std::vector<float> renderScore(const Score& score, double peak) {
   std::vector<float> mix;
   const double secondsPerBeat = 60.0 / score.beatsPerMinute;

@@ -37,7 +37,4 @@ struct Score {
 // The mix of all parts, peak-normalised to `peak` of full scale.
 std::vector<float> renderScore(const Score& score, double peak);
 
-// Length in seconds of the notes of a part as written, without the release tail.
-double writtenSeconds(const Score& score, const Part& part);
-
 }  // namespace zorvik

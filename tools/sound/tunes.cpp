@@ -17,7 +17,7 @@ std::vector<Tune> allTunes() {
       tune("Ode to Joy", "Ludwig van Beethoven", 150, flute(),
            "E5 E5 F5 G5 | G5 F5 E5 D5 | C5 C5 D5 E5 | D5:1.5 C5:0.5 C5:2"),
       // 1: a dragon rests by the castle at sunset
-      tune("London Bridge", "traditional", 250, musicBox(),
+      tune("London Bridge Is Falling Down", "traditional", 250, musicBox(),
            "G5:1.5 A5:0.5 G5 F5 | E5 F5 G5:2 | D5 E5 F5:2 | E5 F5 G5:2 |"
            "G5:1.5 A5:0.5 G5 F5 | E5 F5 G5:2 | D5:2 G5:2 | E5 C5:3"),
       // 2: a night flight under the stars
@@ -47,7 +47,7 @@ std::vector<Tune> allTunes() {
            "G4 | C5:2 E5:0.5 C5:0.5 | E5:2 D5 | C5:2 A4 | G4:2 G4 | C5:2 E5:0.5 C5:0.5 |"
            "E5:2 D5 | G5:3"),
       // 9: the wizard conjures stars (with its famous loud chord, as a wink)
-      {"Surprise Symphony, Andante",
+      {"Symphony No. 94 \"Surprise\", Andante (theme)",
        "Joseph Haydn",
        {100,
         {{pluck(),
@@ -145,7 +145,7 @@ std::vector<Tune> allTunes() {
            "G4 | E5:1.5 D5:0.5 C5 | D5 C5 A4 | G4 E4:4 | G4 | E5:1.5 D5:0.5 C5 |"
            "C5 B4 C5 | D5:3"),
       // 31: a dragon flies over the sea at sunset
-      tune("Largo (New World Symphony)", "Antonín Dvořák", 130, clarinet(),
+      tune("Largo from the Symphony \"From the New World\"", "Antonín Dvořák", 130, clarinet(),
            "E4:1.5 G4:0.5 G4:2 | E4:1.5 D4:0.5 C4:2 | D4 E4 G4 E4 | D4:4"),
       // 32: treasure island
       tune("Yankee Doodle", "traditional", 260, flute(),
