@@ -106,13 +106,13 @@ void forestDawn(QPainter& p) {
   QPainterPath branch;
   branch.moveTo(-10, 250);
   branch.cubicTo(120, 240, 220, 270, 330, 250);
-  ink::fillShaded(p, ink::taper(branch, 18, 8), lit(QColor(0x9a, 0x64, 0x3c), TimeOfDay::Dawn));
+  ink::fillShaded(p, ink::taper(branch, 24, 10), lit(QColor(0x9a, 0x64, 0x3c), TimeOfDay::Dawn));
   for (const QPointF& leaf : {QPointF(60, 236), QPointF(180, 262), QPointF(280, 240)}) {
     ink::fill(p, ink::ellipse(leaf, 16, 8), lit(QColor(0x7c, 0xd0, 0x5a), TimeOfDay::Dawn), 2);
   }
-  paintSongbird(p, {110, 240}, 1.1, QColor(0xff, 0x90, 0x60), false);
-  paintSongbird(p, {230, 256}, 0.95, QColor(0x70, 0xb8, 0xff), true);
-  paintSongbird(p, {310, 247}, 0.8, QColor(0xff, 0xd0, 0x40), true);
+  paintSongbird(p, {100, 238}, 1.6, QColor(0xff, 0x90, 0x60), false);
+  paintSongbird(p, {225, 254}, 1.45, QColor(0x70, 0xb8, 0xff), true);
+  paintSongbird(p, {305, 246}, 1.25, QColor(0xff, 0xd0, 0x40), true);
   paintFlowers(p, QRectF(120, 560, 400, 70), random, 16);
   paintDragon(p, {.at = {320, 620}, .size = 0.85, .coat = coats::teal(), .waving = true});
 }
