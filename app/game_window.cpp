@@ -41,8 +41,6 @@ GameWindow::GameWindow(Services services)
   showChanges();
 }
 
-GameWindow::~GameWindow() = default;
-
 void GameWindow::formCreate() {
   runHandler([this] { form_->FormCreate(); });
 }

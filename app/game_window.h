@@ -33,7 +33,6 @@ class GameWindow : public QMainWindow {
   };
 
   explicit GameWindow(Services services);
-  ~GameWindow() override;
 
   TForm1& form() { return *form_; }
 
