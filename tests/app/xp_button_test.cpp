@@ -87,6 +87,18 @@ INSTANTIATE_TEST_SUITE_P(
         Gesture{"OtherKey", [](XpButton& b) { QTest::keyClick(&b, Qt::Key_A); }, 0}),
     [](const ::testing::TestParamInfo<Gesture>& info) { return std::string(info.param.name); });
 
+// The second click of a double click is judged on the press, like the first
+// click of a double click on a real button, not when the button comes up.
+TEST_F(XpButtonTest, TheSecondPressOfADoubleClickClicksAtOnce) {
+  QSignalSpy clicks(&button, &XpButton::clicked);
+  click(button, Qt::LeftButton);
+  press(button, Qt::LeftButton);
+  sendMouse(button, QEvent::MouseButtonDblClick, Qt::LeftButton, button.rect().center());
+  EXPECT_EQ(clicks.count(), 2);
+  release(button, Qt::LeftButton, button.rect().center());
+  EXPECT_EQ(clicks.count(), 2);
+}
+
 // A cell hidden by its blink, or shrunk to nothing by the reveal, must not be answered.
 TEST_F(XpButtonTest, HiddenOrShrunkToNothingTakesNoClick) {
   const std::function<void(XpButton&)> unclickable[] = {
