@@ -4,6 +4,9 @@
 set -euo pipefail
 
 game=$1
+# Only matters when the game is built with AddressSanitizer.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:suppressions=$(cd "$(dirname "$0")" && pwd)/x11_keymap.asan.supp"
+
 workdir=$(mktemp -d)
 cd "$workdir"
 "$game" &
