@@ -64,17 +64,16 @@ void GameWindow::showChanges() {
 }
 
 void GameWindow::connectEvents() {
-  auto on = [this](auto* sender, auto signal, auto handler, auto... cell) {
-    connect(sender, signal, this, [this, handler, cell...] {
-      runHandler([this, handler, cell...] { (form_.get()->*handler)(cell...); });
-    });
+  auto on = [this](auto* sender, auto signal, void (TForm1::*handler)()) {
+    connect(sender, signal, this,
+            [this, handler] { runHandler([this, handler] { (*form_.*handler)(); }); });
   };
 
-  for (int cell = 1; cell < FirstFrameCell; ++cell) {
-    on(widgets_.xpButton[cell], &XpButton::clicked, &TForm1::xpButton1Click, cell);
-  }
-  for (int cell = FirstFrameCell; cell <= CellCount; ++cell) {
-    on(widgets_.xpButton[cell], &XpButton::clicked, &TForm1::xpButton10Click, cell);
+  // The clicked cell is the sender, handed to the handler that all its neighbours share.
+  for (int cell = 1; cell <= CellCount; ++cell) {
+    const auto judge = cell < FirstFrameCell ? &TForm1::xpButton1Click : &TForm1::xpButton10Click;
+    connect(widgets_.xpButton[cell], &XpButton::clicked, this,
+            [this, judge, cell] { runHandler([this, judge, cell] { (*form_.*judge)(cell); }); });
   }
   on(widgets_.xpButton[NextButton], &XpButton::clicked, &TForm1::xpButton26Click);
 

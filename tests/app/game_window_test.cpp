@@ -183,16 +183,23 @@ TEST_F(GameWindowTest, AHandlerThatThrowsIsShownAndWhatItChangedStillReachesTheW
   EXPECT_TRUE(control<QTimer>("Timer3")->isActive());
 }
 
-TEST_F(GameWindowTest, AClickWhoseCueFailsShowsTheErrorBox) {
+// Every media path is found here, so each judged answer plays a cue.
+TEST_F(GameWindowTest, CellClicksReachTheirHandlersAndAFailingCueIsShown) {
   fakes::EveryFile everyFile;
   GameWindow judged{{everyFile, sounds, browser, random}};
   judged.setErrorBox(
       [this](const QString& caption, const QString& text) { boxes.emplace_back(caption, text); });
   judged.formCreate();
   judged.show();
-  sounds.failure = "no sound device";
+  sounds.played.clear();
 
+  QTest::mouseClick(judged.findChild<XpButton*>("xpButton10"), Qt::LeftButton);
+  EXPECT_TRUE(sounds.played.empty()) << "a frame cell is no answer before the final";
   QTest::mouseClick(judged.findChild<XpButton*>("xpButton1"), Qt::LeftButton);
+  EXPECT_EQ(sounds.played.size(), 1u);
+
+  sounds.failure = "no sound device";
+  QTest::mouseClick(judged.findChild<XpButton*>("xpButton2"), Qt::LeftButton);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], Box("Zorvik 2.0", "no sound device"));
 }
