@@ -10,8 +10,12 @@ namespace {
 
 QString qText(const std::string& utf8) { return QString::fromStdString(utf8); }
 
+// Qt hands the focus of a widget it hides on to the next one; a blinking cell
+// must give it up instead, or the next Space would answer its neighbour.
 void showVisible(QWidget& widget, bool visible) {
-  if (widget.isHidden() == visible) widget.setVisible(visible);
+  if (widget.isHidden() != visible) return;
+  if (!visible) widget.clearFocus();
+  widget.setVisible(visible);
 }
 
 void showCell(const CellButton& cell, XpButton& button) {

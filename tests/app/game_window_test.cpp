@@ -124,6 +124,15 @@ TEST_F(GameWindowTest, TabVisitsTheCellsThenTheMessageAreaThenNext) {
   EXPECT_EQ(visited, expected);
 }
 
+TEST_F(GameWindowTest, AFocusedCellThatBlinksOutTakesTheFocusAlong) {
+  window.showCentred();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  cell(1)->setFocus();
+  window.runHandler([this] { form.xpButton[1].visible = false; });
+  window.runHandler([this] { form.xpButton[1].visible = true; });
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
+
 TEST_F(GameWindowTest, WhatAHandlerChangesReachesTheWidgets) {
   const QPoint labelCorner = control("Label6")->pos();
   const int labelWidth = control("Label6")->width();
