@@ -61,6 +61,12 @@ TEST_F(GameWindowTest, HasAFixedClientAreaAndNoMaximiseButton) {
   EXPECT_EQ(window.windowTitle(), "Zorvik 2.0");
 }
 
+TEST_F(GameWindowTest, ShowsTheBuiltInBackgroundAndIcon) {
+  const QImage& background = control<BackgroundPicture>("Image2")->image();
+  EXPECT_EQ(background.size(), QSize(378, 462) * background.devicePixelRatio());
+  EXPECT_FALSE(window.windowIcon().isNull());
+}
+
 TEST_F(GameWindowTest, EveryCellStandsInItsPlaceAfterFormCreate) {
   const QRect places[] = {{},
                           {80, 119, 73, 73},
