@@ -8,10 +8,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
-#include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -52,8 +53,13 @@ class GameWindowTest : public ::testing::Test {
   std::vector<Box> boxes;
 };
 
-TEST_F(GameWindowTest, HasAFixedClientAreaAndNoMaximiseButton) {
-  window.adjustSize();
+TEST_F(GameWindowTest, OpensCentredWithAFixedClientAreaAndNoMaximiseButton) {
+  window.showCentred();
+  // Within the frame's few pixels, which the desktop only adds once the window is shown.
+  const QPoint offCentre =
+      window.frameGeometry().center() - window.screen()->availableGeometry().center();
+  EXPECT_LE(std::abs(offCentre.x()), 4);
+  EXPECT_LE(std::abs(offCentre.y()), 4);
   EXPECT_EQ(window.centralWidget()->size(), QSize(378, 462));
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
