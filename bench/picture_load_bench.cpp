@@ -105,7 +105,9 @@ void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Keeps every run's time by name, so the table can set them side by side.
+// Keeps each benchmark's time by name, so the table can set them side by
+// side: the median of the repetitions when there are several, which a build
+// running next to us disturbs less than the mean.
 class TimeKeeper : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, double> millisecondsByName;
@@ -113,8 +115,10 @@ class TimeKeeper : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
-      millisecondsByName[run.benchmark_name()] = run.GetAdjustedRealTime();
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (median || run.run_type == Run::RT_Iteration) {
+        millisecondsByName[run.run_name.str()] = run.GetAdjustedRealTime();
+      }
     }
   }
 };
