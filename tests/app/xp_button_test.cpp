@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
+#include <ostream>
 
 namespace zorvik {
 namespace {
@@ -42,6 +43,8 @@ struct Gesture {
   std::function<void(XpButton&)> perform;
   int clicks;
 };
+
+void PrintTo(const Gesture& gesture, std::ostream* out) { *out << gesture.name; }
 
 class XpButtonTest : public ::testing::TestWithParam<Gesture> {
  protected:
