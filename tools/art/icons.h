@@ -9,6 +9,9 @@
 namespace zorvik {
 
 inline constexpr std::array<int, 4> AppIconSides = {16, 24, 32, 48};
+// The sizes a desktop's icon theme looks for in hicolor/NxN/apps when it shows
+// the game in its menu, dock and software centre.
+inline constexpr std::array<int, 8> HicolorIconSides = {16, 22, 24, 32, 48, 64, 128, 256};
 
 QImage paintAppIcon(int side);
 

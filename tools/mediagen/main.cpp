@@ -2,7 +2,8 @@
 //
 //   zorvik-mediagen DIR                  writes DIR/Bin/Image and DIR/Bin/Melody, keeping
 //                                        every file that is already there
-//   zorvik-mediagen --assets DIR         writes the window's background and icons into DIR
+//   zorvik-mediagen --assets DIR         writes the window's background and icons into DIR,
+//                                        and the desktop icons hicolor-N.png for installing
 //   zorvik-mediagen --contact-sheet FILE paints all 40 pictures side by side into FILE (PNG)
 //   zorvik-mediagen --credits            lists the tune behind every melody
 
@@ -116,6 +117,9 @@ void writeAssets(const QString& folder) {
   writeFile(dir.filePath("window-icon-16.png"), png(paintAppIcon(16)));
   for (int side : AppIconSides) {
     writeFile(dir.filePath(QString("app-icon-%1.png").arg(side)), png(paintAppIcon(side)));
+  }
+  for (int side : HicolorIconSides) {
+    writeFile(dir.filePath(QString("hicolor-%1.png").arg(side)), png(paintAppIcon(side)));
   }
 }
 

@@ -1,0 +1,32 @@
+# The Debian package, built by `cpack` from what `cmake --install` lays out.
+set(ZORVIK_PACKAGE_MAINTAINER "The Zorvik team <team@example.org>" CACHE STRING
+    "Maintainer named in the Debian package")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zorvik)
+set(CPACK_PACKAGE_VENDOR "The Zorvik team")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "multiplication table game for children")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Zorvik teaches children the multiplication table from 2 to 9.\n"
+    "A cartoon picture lies under a board of 25 buttons, and every right answer\n"
+    "uncovers a piece of it. Eight table stages lead to a final of 25 mixed\n"
+    "questions and a slideshow of every picture. In Ukrainian, Russian and English,\n"
+    "with forty pictures, melodies and captions of its own.")
+list(JOIN CPACK_DEBIAN_PACKAGE_DESCRIPTION "" CPACK_DEBIAN_PACKAGE_DESCRIPTION)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZORVIK_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZORVIK_DEVELOPER_ADDRESS}")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
+
+# The desktop entry names the media root under the install prefix, so the
+# package must install under that same prefix.
+set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
+
+# dpkg-shlibdeps finds the libraries the program links; what Qt and the game
+# open only at run time it cannot see: the font the window is drawn in and the
+# platform plugins.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+
+include(CPack)
