@@ -110,6 +110,9 @@ void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
 // running next to us disturbs less than the mean.
 class TimeKeeper : public benchmark::ConsoleReporter {
  public:
+  // Plain text: colour codes would run into the rows printed after the runs.
+  TimeKeeper() : ConsoleReporter(OO_Tabular) {}
+
   std::map<std::string, double> millisecondsByName;
 
   void ReportRuns(const std::vector<Run>& runs) override {
