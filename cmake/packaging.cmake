@@ -23,10 +23,13 @@ set(CPACK_STRIP_FILES ON)
 # package must install under that same prefix.
 set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
 
-# dpkg-shlibdeps finds the libraries the program links; what Qt and the game
-# open only at run time it cannot see: the font the window is drawn in and the
-# platform plugins.
+# dpkg-shlibdeps finds the libraries the program links, and with them the X11
+# platform plugin (it ships in libqt6gui6) and the PulseAudio output the sounds
+# play through (libqt6multimedia6 links it). The fonts the window asks for by
+# name it cannot see. A Wayland session without Qt's Wayland plugin still shows
+# the game through XWayland, so that plugin is only recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

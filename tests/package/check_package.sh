@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Builds the Debian package with cpack, unpacks it into a scratch root and checks
+# what a desktop would find there.
+set -euo pipefail
+
+cpack_command=$1
+cpack_config=$2
+scratch=$3
+version=$4
+bin_dir=$5
+media_root=$6
+data_dir=$7
+app_id=$8
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+for tool in dpkg-deb desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing; run scripts/install-deps" >&2; exit 1; }
+done
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+"$cpack_command" --config "$cpack_config" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
+  { cat "$scratch/cpack.log" >&2; exit 1; }
+
+deb="$scratch/out/zorvik_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || { fail "no package named $(basename "$deb")"; ls "$scratch/out" >&2; exit 1; }
+root="$scratch/root"
+dpkg -x "$deb" "$root"
+
+# The control fields: found libraries, the font the window asks for by name.
+control=$(dpkg-deb --field "$deb")
+depends=$(dpkg-deb --field "$deb" Depends)
+[ "$(dpkg-deb --field "$deb" Section)" = games ] || fail "section is not games"
+[ -n "$(dpkg-deb --field "$deb" Maintainer)" ] || fail "no maintainer"
+grep -q '^Description: .\+' <<<"$control" || fail "no description"
+for package in fonts-liberation2 libqt6widgets6 libqt6multimedia6 libjpeg62-turbo; do
+  grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
+
+expect_file() {
+  [ -f "$root$1" ] || fail "missing $1"
+}
+
+# The width and height of a PNG, read from its header.
+png_size() {
+  local bytes
+  read -ra bytes <<<"$(od -An -tu1 -j16 -N8 "$1")"
+  echo "$(((bytes[0] << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3]))x$(((bytes[4] << 24) | (bytes[5] << 16) | (bytes[6] << 8) | bytes[7]))"
+}
+
+[ -x "$root$bin_dir/zorvik" ] || fail "no executable $bin_dir/zorvik"
+
+media_files=(Bin/Image/umnua.tab Bin/Image/umnru.tab Bin/Image/umnen.tab
+             Bin/Melody/01.wav Bin/Melody/02.wav Bin/Melody/03.wav Bin/Melody/39.wav)
+for n in $(seq 0 39); do media_files+=("Bin/Image/$n.jpg"); done
+for n in $(seq 0 37); do media_files+=("Bin/Melody/$n.wav"); done
+for file in "${media_files[@]}"; do expect_file "$media_root/$file"; done
+shipped=$( (find "$root$media_root/Bin" -type f 2>/dev/null || true) | wc -l)
+[ "$shipped" -eq 85 ] || fail "the media pack has $shipped files, not 85"
+
+desktop_entry="$data_dir/applications/$app_id.desktop"
+metainfo="$data_dir/metainfo/$app_id.metainfo.xml"
+expect_file "$desktop_entry"
+expect_file "$metainfo"
+for side in 16 22 24 32 48 64 128 256; do
+  icon="$data_dir/icons/hicolor/${side}x$side/apps/$app_id.png"
+  expect_file "$icon"
+  if [ -f "$root$icon" ]; then
+    [ "$(png_size "$root$icon")" = "${side}x$side" ] || fail "$icon is $(png_size "$root$icon")"
+  fi
+done
+expect_file "$data_dir/icons/hicolor/scalable/apps/$app_id.svg"
+expect_file "$data_dir/doc/zorvik/LICENSE"
+expect_file "$data_dir/doc/zorvik/README.md"
+
+# Hints (such as a game that is also educational sitting in two menus) are fine;
+# errors and warnings are not.
+if [ -f "$root$desktop_entry" ]; then
+  report=$(desktop-file-validate "$root$desktop_entry" 2>&1 || true)
+  grep -Eq ': (error|warning): ' <<<"$report" && fail "desktop-file-validate: $report"
+
+  entry_value() {
+    sed -n "s/^$1=//p" "$root$desktop_entry"
+  }
+  [ "$(entry_value Exec)" = zorvik ] || fail "Exec is '$(entry_value Exec)'"
+  [ "$(entry_value Path)" = "$media_root" ] || fail "Path is '$(entry_value Path)', not $media_root"
+  [ -f "$root$(entry_value Path)/Bin/Image/0.jpg" ] || fail "Path does not lead to the media pack"
+  [ "$(entry_value Icon)" = "$app_id" ] || fail "Icon is '$(entry_value Icon)'"
+  [ "$(entry_value Categories)" = "Education;Game;KidsGame;" ] ||
+    fail "Categories are '$(entry_value Categories)'"
+fi
+
+if [ -f "$root$metainfo" ]; then
+  appstreamcli validate --no-net "$root$metainfo" >"$scratch/appstream.log" 2>&1 ||
+    fail "appstreamcli validate: $(cat "$scratch/appstream.log")"
+fi
+
+[ "$failures" -eq 0 ] || exit 1
+echo "$(basename "$deb"): $(find "$root" -type f | wc -l) files, all in place"
