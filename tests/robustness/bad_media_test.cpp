@@ -15,6 +15,9 @@
 #include <ostream>
 #include <optional>
 #include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "file_read_override.h"
 #include "media_folder.h"
