@@ -18,6 +18,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZORVIK_DEVELOPER_ADDRESS}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
+# Most of the package is sound; xz packs it on every core.
+set(CPACK_THREADS 0)
 
 # The desktop entry names the media root under the install prefix, so the
 # package must install under that same prefix.
@@ -25,11 +27,14 @@ set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
 
 # dpkg-shlibdeps finds the libraries the program links, and with them the X11
 # platform plugin (it ships in libqt6gui6) and the PulseAudio output the sounds
-# play through (libqt6multimedia6 links it). The fonts the window asks for by
-# name it cannot see. A Wayland session without Qt's Wayland plugin still shows
-# the game through XWayland, so that plugin is only recommended.
+# play through (libqt6multimedia6 links it). The fonts it cannot see: the
+# window asks for Liberation Sans, falls back to DejaVu Sans, and its menu bar
+# takes Qt's default face, which is DejaVu Sans on Debian; a system without it
+# shows the menu in a typewriter face. A Wayland session without Qt's Wayland
+# plugin still shows the game through XWayland, so that plugin is only
+# recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

@@ -32,13 +32,13 @@ deb="$scratch/out/zorvik_${version}_$(dpkg --print-architecture).deb"
 root="$scratch/root"
 dpkg -x "$deb" "$root"
 
-# The control fields: found libraries, the font the window asks for by name.
+# The control fields: found libraries, the fonts the window asks for by name.
 control=$(dpkg-deb --field "$deb")
 depends=$(dpkg-deb --field "$deb" Depends)
 [ "$(dpkg-deb --field "$deb" Section)" = games ] || fail "section is not games"
 [ -n "$(dpkg-deb --field "$deb" Maintainer)" ] || fail "no maintainer"
 grep -q '^Description: .\+' <<<"$control" || fail "no description"
-for package in fonts-liberation2 libqt6widgets6 libqt6multimedia6 libjpeg62-turbo; do
+for package in fonts-liberation2 fonts-dejavu-core libqt6widgets6 libqt6multimedia6 libjpeg62-turbo; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 
