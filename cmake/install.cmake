@@ -42,7 +42,8 @@ add_custom_command(
 )
 add_custom_target(zorvik_media_pack ALL DEPENDS ${ZORVIK_PACK_OUTPUTS})
 
-# The desktop icons come from the same drawing as the window's icons.
+# The desktop icons come from the same drawing as the window's icons, at the
+# sizes of HicolorIconSides in tools/art/icons.h.
 set(ZORVIK_ICON_DIR ${ZORVIK_INSTALL_BUILD_DIR}/icons)
 set(ZORVIK_ICON_SIDES 16 22 24 32 48 64 128 256)
 list(TRANSFORM ZORVIK_ICON_SIDES REPLACE "(.+)" "${ZORVIK_ICON_DIR}/hicolor-\\1.png"
