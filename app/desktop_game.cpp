@@ -1,27 +1,16 @@
 #include "app/desktop_game.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 #include <QString>
 
 #include "app/application_title.h"
+#include "app/game_icon.h"
 
 namespace zorvik {
-namespace {
-
-QIcon applicationIcon() {
-  QIcon icon;
-  for (int size : {16, 24, 32, 48}) {
-    icon.addFile(QStringLiteral(":/assets/app-icon-%1.png").arg(size), QSize(size, size));
-  }
-  return icon;
-}
-
-}  // namespace
 
 DesktopGame::DesktopGame() : window_({files_, sounds_, browser_, random_}) {
   QGuiApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
-  QGuiApplication::setWindowIcon(applicationIcon());
+  QGuiApplication::setWindowIcon(gameIcon());
 }
 
 void DesktopGame::start() {

@@ -1,12 +1,12 @@
 #include "app/game_window.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 
 #include "app/form_sync.h"
+#include "app/game_icon.h"
 
 namespace zorvik {
 namespace {
@@ -27,7 +27,7 @@ GameWindow::GameWindow(Services services)
                 }) {
   setWindowFlags(FixedWindowFlags);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  setWindowIcon(QIcon(QStringLiteral(":/assets/window-icon-16.png")));
+  setWindowIcon(gameIcon());
   widgets_.image2->loadBuiltIn();
 
   Timer* const gameTimers[] = {&form_->Timer1, &form_->Timer2, &form_->Timer3, &form_->Timer4};

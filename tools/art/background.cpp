@@ -28,9 +28,11 @@ void softCloud(QPainter& p, QPointF centre, double width) {
 }  // namespace
 
 QImage paintBackground() {
-  QImage image(BackgroundWidth, BackgroundHeight, QImage::Format_RGB32);
+  QImage image(BackgroundWidth * BackgroundScale, BackgroundHeight * BackgroundScale,
+               QImage::Format_RGB32);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(BackgroundScale, BackgroundScale);
   // The window's own blue in the middle, a lighter sky above, a deeper evening
   // blue under the footer so its white and silver words stand out.
   QLinearGradient sky(0, 0, 0, BackgroundHeight);
@@ -38,7 +40,7 @@ QImage paintBackground() {
   sky.setColorAt(0.45, QColor(0x15, 0x8a, 0xff));
   sky.setColorAt(0.85, QColor(0x0c, 0x62, 0xc8));
   sky.setColorAt(1.0, QColor(0x08, 0x48, 0x9c));
-  p.fillRect(image.rect(), sky);
+  p.fillRect(QRectF(0, 0, BackgroundWidth, BackgroundHeight), sky);
 
   ArtRandom random(378);
   for (int i = 0; i < 40; ++i) {
