@@ -1,5 +1,6 @@
 #include "app/bar_gauge.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace zorvik {
@@ -11,6 +12,13 @@ void BarGauge::setRange(int progress, int maximum) {
   progress_ = progress;
   maximum_ = maximum;
   update();
+}
+
+void BarGauge::setCount(int count) {
+  if (count == count_) return;
+  count_ = count;
+  QAccessibleValueChangeEvent changed(this, count);
+  QAccessible::updateAccessibility(&changed);
 }
 
 void BarGauge::paintEvent(QPaintEvent*) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // A vertical bar that fills from the bottom in proportion to progress / maximum,
-// on white inside a one-pixel black frame, with no text.
+// on white inside a one-pixel black frame, with no text. Screen readers hear
+// the count of answers it stands for, which may pass the maximum.
 
 #include <QColor>
 #include <QWidget>
@@ -17,6 +18,8 @@ class BarGauge : public QWidget {
   int progress() const { return progress_; }
   int maximum() const { return maximum_; }
   void setRange(int progress, int maximum);
+  int count() const { return count_; }
+  void setCount(int count);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -25,6 +28,7 @@ class BarGauge : public QWidget {
   QColor fill_;
   int progress_ = 0;
   int maximum_ = 1;
+  int count_ = 0;
 };
 
 }  // namespace zorvik

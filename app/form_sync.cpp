@@ -65,6 +65,8 @@ void showControls(const TForm1& form, const FormWidgets& widgets) {
   showVisible(*widgets.memo1, form.Memo1.visible);
   widgets.gauge1->setRange(form.Gauge1.progress(), form.Gauge1.maximum());
   widgets.gauge2->setRange(form.Gauge2.progress(), form.Gauge2.maximum());
+  widgets.gauge1->setCount(static_cast<int>(form.State.WrongCount));
+  widgets.gauge2->setCount(static_cast<int>(form.State.RightCount));
   showMenuItem(form.UA1, *widgets.ua1);
   showMenuItem(form.RU1, *widgets.ru1);
   showMenuItem(form.EN1, *widgets.en1);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "app/bevel.h"
+#include "app/game_accessibility.h"
 #include "app/game_fonts.h"
 #include "app/menu_bar_font_style.h"
 #include "app/rgb_color.h"
@@ -55,7 +56,7 @@ void buildFooter(QWidget* client, FormWidgets& widgets) {
     GameLabel* label =
         buildLabel(client, number, link ? layout::FooterLinkFont : layout::SmallFont);
     label->setMouseTracking(true);
-    if (link) label->setCursor(Qt::PointingHandCursor);
+    if (link) label->makeLink();
     widgets.label[number] = label;
   }
 }
@@ -114,6 +115,7 @@ void buildLanguageMenu(QMainWindow& window, FormWidgets& widgets) {
 }  // namespace
 
 FormWidgets buildFormWidgets(QMainWindow& window) {
+  installGameAccessibility();
   FormWidgets widgets;
   widgets.window = &window;
   QWidget* client = buildClientArea(window);
@@ -127,8 +129,10 @@ FormWidgets buildFormWidgets(QMainWindow& window) {
 
   widgets.gauge1 = named(new BarGauge(qColor(layout::WrongGaugeFill), client), "Gauge1");
   widgets.gauge1->setGeometry(layout::Gauge1);
+  widgets.gauge1->setAccessibleName(QStringLiteral("Wrong answers"));
   widgets.gauge2 = named(new BarGauge(qColor(layout::RightGaugeFill), client), "Gauge2");
   widgets.gauge2->setGeometry(layout::Gauge2);
+  widgets.gauge2->setAccessibleName(QStringLiteral("Right answers"));
   widgets.label[6] = buildLabel(client, 6, layout::SmallFont);
   widgets.label[7] = buildLabel(client, 7, layout::SmallFont);
 

@@ -22,6 +22,11 @@ void GameLabel::setTextColor(const QColor& color) {
   setPalette(colored);
 }
 
+void GameLabel::makeLink() {
+  link_ = true;
+  setCursor(Qt::PointingHandCursor);
+}
+
 void GameLabel::mouseMoveEvent(QMouseEvent*) { emit mouseMoved(); }
 
 void GameLabel::mousePressEvent(QMouseEvent* event) {

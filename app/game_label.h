@@ -20,6 +20,9 @@ class GameLabel : public QLabel {
   void setCaption(const QString& caption);
   QColor textColor() const;
   void setTextColor(const QColor& color);
+  // A footer link: the hand cursor, and the role of a link for screen readers.
+  bool isLink() const { return link_; }
+  void makeLink();
 
  signals:
   void mouseMoved();
@@ -33,6 +36,7 @@ class GameLabel : public QLabel {
  private:
   Sizing sizing_;
   bool pressed_ = false;
+  bool link_ = false;
 };
 
 }  // namespace zorvik

@@ -1,5 +1,6 @@
 #include "app/message_memo.h"
 
+#include <QAccessible>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 
@@ -28,6 +29,15 @@ void MessageMemo::setLines(const QString& first, const QString& second) {
   if (first == lines_[0] && second == lines_[1]) return;
   lines_ = {first, second};
   showLines();
+  setAccessibleName(first + QLatin1Char('\n') + second);
+}
+
+// The new lines were named while the memo was hidden, which a screen reader
+// lets pass; it speaks up for an object that is on show.
+void MessageMemo::showEvent(QShowEvent* event) {
+  QTextEdit::showEvent(event);
+  QAccessibleEvent appeared(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&appeared);
 }
 
 void MessageMemo::showLines() {

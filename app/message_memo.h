@@ -2,7 +2,8 @@
 
 // The message area over the question panel: two lines, each centred, wrapping
 // onto a further row when too wide; no border, read-only, but it takes the
-// focus with Tab like the memo it stands for.
+// focus with Tab like the memo it stands for. Screen readers hear both lines as
+// its name, once more whenever it appears.
 
 #include <QString>
 #include <QTextEdit>
@@ -17,6 +18,9 @@ class MessageMemo : public QTextEdit {
   explicit MessageMemo(QWidget* parent = nullptr);
 
   void setLines(const QString& first, const QString& second);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   void showLines();

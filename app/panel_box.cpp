@@ -15,6 +15,7 @@ PanelBox::PanelBox(const layout::FontLook& font, const QColor& textColor, QWidge
 void PanelBox::setCaption(const QString& caption) {
   if (caption == caption_) return;
   caption_ = caption;
+  setAccessibleName(caption);
   update();
 }
 

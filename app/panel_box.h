@@ -2,6 +2,7 @@
 
 // A panel of the window: a coloured box with a one-pixel bevel and its caption
 // centred: the question panel, the boxes of the stage strip, the final box.
+// The caption is its name for screen readers, and a new one is announced.
 
 #include <QColor>
 #include <QString>

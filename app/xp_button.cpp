@@ -35,6 +35,7 @@ XpButton::XpButton(QWidget* parent) : QWidget(parent) {
 void XpButton::setCaption(const QString& caption) {
   if (caption == caption_) return;
   caption_ = caption;
+  setAccessibleName(caption);
   update();
 }
 

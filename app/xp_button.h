@@ -4,6 +4,7 @@
 // It clicks the way the game expects: a left press released over it, the
 // second press of a double click at once, Enter or Space released while it has
 // the focus; never with the right button, never while hidden or shrunk to nothing.
+// Screen readers hear its caption as its name.
 
 #include <QColor>
 #include <QString>
@@ -21,6 +22,9 @@ class XpButton : public QWidget {
   void setCaption(const QString& caption);
   QColor captionColor() const { return captionColor_; }
   void setCaptionColor(const QColor& color);
+  // A click from the keyboard, the mouse or a screen reader; nothing while
+  // the button cannot be clicked.
+  void click();
 
  signals:
   void clicked();
@@ -39,7 +43,6 @@ class XpButton : public QWidget {
 
  private:
   bool clickable() const;
-  void click();
   void setHeld(bool held);
   void paintFace(QPainter& painter) const;
 

@@ -1,0 +1,182 @@
+// What a screen reader hears of the window: names, roles and values of the
+// controls, the announcements when the question, the counts or the message
+// change, and a table played with Tab and Space alone.
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <gtest/gtest.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <algorithm>
+#include <vector>
+
+#include "app/desktop_browser.h"
+#include "app/game_window.h"
+#include "tests/support/fake_services.h"
+
+namespace zorvik {
+namespace {
+
+struct Announcement {
+  QObject* object;
+  QAccessible::Event type;
+  bool operator==(const Announcement&) const = default;
+};
+
+// The update handler is a plain function, so what it hears goes here.
+std::vector<Announcement> heard;
+
+void hear(QAccessibleEvent* event) { heard.push_back({event->object(), event->type()}); }
+
+class AccessibilityTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.formCreate();
+    heard.clear();
+    listening(true);
+    QAccessible::installUpdateHandler(hear);
+  }
+
+  void TearDown() override {
+    QAccessible::installUpdateHandler(nullptr);
+    listening(false);
+  }
+
+  // Qt only sends its accessibility events while a screen reader listens, and
+  // the offscreen platform has none; this is the switch a real one would throw.
+  static void listening(bool on) {
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(on);
+  }
+
+  QWidget* control(const QString& name) {
+    auto* widget = window.findChild<QWidget*>(name);
+    EXPECT_NE(widget, nullptr) << name.toStdString();
+    return widget;
+  }
+
+  QAccessibleInterface* accessible(const QString& name) {
+    return QAccessible::queryAccessibleInterface(control(name));
+  }
+
+  QString nameOf(const QString& control) { return accessible(control)->text(QAccessible::Name); }
+
+  bool announced(const QString& name, QAccessible::Event type) {
+    const Announcement wanted{control(name), type};
+    return std::find(heard.begin(), heard.end(), wanted) != heard.end();
+  }
+
+  // The number the question asks for: the factors stand at characters 1 and 5 of "a x b = ".
+  int answerOnThePanel() {
+    const QString question = nameOf("Panel1");
+    return question.mid(0, 1).toInt() * question.mid(4, 1).toInt();
+  }
+
+  fakes::NoFiles files;
+  fakes::RecordingSounds sounds;
+  DesktopBrowser browser;
+  fakes::FixedSeedRandom random;
+  GameWindow window{{files, sounds, browser, random}};
+  TForm1& form = window.form();
+};
+
+TEST_F(AccessibilityTest, EveryControlIsNamedAfterWhatItShows) {
+  window.runHandler([this] {
+    form.Memo1.lines = {"Line one", "Line two"};
+    form.Label[8].caption = "Victory!";
+    form.State.WrongCount = 12;  // past the gauge's maximum of 9
+    form.Gauge1.setProgress(12);
+  });
+
+  struct Expected {
+    const char* control;
+    QAccessible::Role role;
+    QString name;
+  };
+  const Expected expected[] = {
+      {"xpButton1", QAccessible::Button, "10"},
+      {"xpButton10", QAccessible::Button, ""},  // an empty frame cell
+      {"xpButton26", QAccessible::Button, QString::fromStdString(form.xpButton[26].caption)},
+      {"Panel1", QAccessible::StaticText, QString::fromStdString(form.Panel[1].caption)},
+      {"Gauge1", QAccessible::Indicator, "Wrong answers"},
+      {"Gauge2", QAccessible::Indicator, "Right answers"},
+      {"Memo1", QAccessible::EditableText, "Line one\nLine two"},
+      {"Label8", QAccessible::StaticText, "Victory!"},
+      {"Label2", QAccessible::Link, QString::fromStdString(form.Label[2].caption)},
+      {"Label4", QAccessible::Link, QString::fromStdString(form.Label[4].caption)},
+  };
+  for (const Expected& e : expected) {
+    QAccessibleInterface* face = accessible(e.control);
+    ASSERT_NE(face, nullptr) << e.control;
+    EXPECT_EQ(face->role(), e.role) << e.control;
+    EXPECT_EQ(face->text(QAccessible::Name), e.name) << e.control;
+  }
+  EXPECT_FALSE(nameOf("Panel1").isEmpty());
+  EXPECT_FALSE(nameOf("Label2").isEmpty());
+  EXPECT_EQ(accessible("Gauge1")->text(QAccessible::Value), "12");
+  EXPECT_EQ(accessible("Gauge2")->text(QAccessible::Value), "0");
+}
+
+TEST_F(AccessibilityTest, ANewQuestionNewCountsAndTheMessageAreaAreAnnounced) {
+  window.runHandler([this] {
+    form.Panel[1].caption = "9 x 9 = ";  // never asked on the first table
+    form.State.RightCount = 3;
+  });
+  EXPECT_TRUE(announced("Panel1", QAccessible::NameChanged));
+  EXPECT_TRUE(announced("Gauge2", QAccessible::ValueChanged));
+  EXPECT_FALSE(announced("Gauge1", QAccessible::ValueChanged));
+
+  window.show();
+  window.runHandler([this] { form.Memo1.lines = {"Mistakes!", "Back to the table of 2"}; });
+  heard.clear();
+  window.runHandler([this] { form.Memo1.visible = true; });
+  EXPECT_TRUE(announced("Memo1", QAccessible::NameChanged));
+}
+
+TEST_F(AccessibilityTest, ACellPressedByTheScreenReaderIsJudged) {
+  QAccessibleActionInterface* actions = accessible("xpButton1")->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  window.show();
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(form.State.RightCount + form.State.WrongCount, 1u);
+}
+
+QString focusedName() {
+  QWidget* focused = QApplication::focusWidget();
+  return focused ? QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name) : "";
+}
+
+// Presses Tab until the control named so has the focus, once round the window at most.
+void tabTo(QWidget* window, const QString& name) {
+  for (int press = 0; press <= NextButton + 1 && focusedName() != name; ++press) {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : window, Qt::Key_Tab);
+  }
+}
+
+// Tab to the cell that carries the answer, Space: the question moves on and is
+// announced, and the right-answer count goes up. The answered cell blinks out
+// and takes the focus along; Tab finds the next answer all the same.
+TEST_F(AccessibilityTest, ATableIsPlayedWithTabAndSpaceAlone) {
+  window.showCentred();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+  for (int answered = 1; answered <= 3; ++answered) {
+    const QString answer = QString::number(answerOnThePanel());
+    tabTo(&window, answer);
+    QWidget* cell = QApplication::focusWidget();
+    ASSERT_EQ(focusedName(), answer) << "answer " << answered;
+    heard.clear();
+    QTest::keyClick(cell, Qt::Key_Space);
+    EXPECT_TRUE(announced("Panel1", QAccessible::NameChanged)) << "answer " << answered;
+    EXPECT_TRUE(announced("Gauge2", QAccessible::ValueChanged)) << "answer " << answered;
+    EXPECT_EQ(accessible("Gauge2")->text(QAccessible::Value), QString::number(answered));
+    EXPECT_TRUE(QTest::qWaitFor([cell] { return cell->isHidden(); }, 5000));
+  }
+}
+
+}  // namespace
+}  // namespace zorvik
