@@ -22,8 +22,11 @@ class ButtonAccessible : public QAccessibleWidget {
   }
 
   void doAction(const QString& actionName) override {
-    if (actionName == pressAction()) return static_cast<XpButton*>(widget())->click();
-    QAccessibleWidget::doAction(actionName);
+    if (actionName == pressAction()) {
+      static_cast<XpButton*>(widget())->click();
+    } else {
+      QAccessibleWidget::doAction(actionName);
+    }
   }
 };
 

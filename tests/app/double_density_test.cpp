@@ -14,7 +14,7 @@
 namespace zorvik {
 namespace {
 
-TEST(DoubleDensityTest, TheWindowKeepsItsLayoutAndDrawsTheBackgroundAtFullResolution) {
+TEST(DoubleDensityTest, TheWindowKeepsItsLayoutAndDrawsTheBackgroundAndIconAtFullResolution) {
   fakes::NoFiles files;
   fakes::RecordingSounds sounds;
   DesktopBrowser browser;
@@ -30,6 +30,8 @@ TEST(DoubleDensityTest, TheWindowKeepsItsLayoutAndDrawsTheBackgroundAtFullResolu
   const QImage& background = window.findChild<BackgroundPicture*>("Image2")->image();
   EXPECT_EQ(background.size(), QSize(756, 924));
   EXPECT_EQ(background.devicePixelRatio(), 2);
+  // The title bar's 16 pixels are 32 here.
+  EXPECT_TRUE(window.windowIcon().availableSizes().contains(QSize(32, 32)));
 }
 
 TEST(DoubleDensityTest, TheBoardPictureIsDecodedAtTheScreensPixels) {
