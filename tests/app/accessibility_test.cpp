@@ -68,7 +68,7 @@ class AccessibilityTest : public ::testing::Test {
     return std::find(heard.begin(), heard.end(), wanted) != heard.end();
   }
 
-  // The number the question asks for: the factors stand at characters 1 and 5 of "a x b = ".
+  // The number the question asks for: the factors are the first and fifth characters of "a x b = ".
   int answerOnThePanel() {
     const QString question = nameOf("Panel1");
     return question.mid(0, 1).toInt() * question.mid(4, 1).toInt();
