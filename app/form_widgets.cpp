@@ -70,8 +70,8 @@ void buildPanels(QWidget* client, FormWidgets& widgets) {
   memo->setGeometry(layout::Memo1);
   memo->setFont(gameFont(layout::MemoFont));
   QPalette colored = memo->palette();
-  colored.setColor(QPalette::Base, qColor(layout::MemoColor));
-  colored.setColor(QPalette::Text, qColor(layout::MemoTextColor));
+  colored.setColor(QPalette::Window, qColor(layout::MemoColor));
+  colored.setColor(QPalette::WindowText, qColor(layout::MemoTextColor));
   memo->setPalette(colored);
   widgets.memo1 = memo;
 

@@ -3,15 +3,16 @@
 // The message area over the question panel: two lines, each centred, wrapping
 // onto a further row when too wide; no border, read-only, but it takes the
 // focus with Tab like the memo it stands for. Screen readers hear both lines as
-// its name, once more whenever it appears.
+// its name, once more whenever it appears. A label rather than a text editor:
+// the first QTextEdit of a process costs some ten milliseconds of start-up.
 
 #include <QString>
-#include <QTextEdit>
+#include <QLabel>
 #include <array>
 
 namespace zorvik {
 
-class MessageMemo : public QTextEdit {
+class MessageMemo : public QLabel {
   Q_OBJECT
 
  public:
@@ -23,8 +24,6 @@ class MessageMemo : public QTextEdit {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void showLines();
-
   std::array<QString, 2> lines_;
 };
 

@@ -6,6 +6,11 @@
 #include "app/game_fonts.h"
 
 namespace zorvik {
+namespace {
+
+constexpr int CaptionInset = 3;  // keeps letters off the bevel
+
+}  // namespace
 
 PanelBox::PanelBox(const layout::FontLook& font, const QColor& textColor, QWidget* parent)
     : QWidget(parent), designPixelSize_(font.pixelSize), textColor_(textColor) {
@@ -45,7 +50,9 @@ void PanelBox::paintEvent(QPaintEvent*) {
   drawBevel(painter, rect(), raised_);
   painter.setPen(textColor_);
   painter.setFont(font());
-  painter.drawText(rect(), Qt::AlignCenter, caption_);
+  // A slideshow caption too long for one row takes two, as a child reads a book.
+  painter.drawText(rect().adjusted(CaptionInset, 0, -CaptionInset, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                   caption_);
 }
 
 }  // namespace zorvik

@@ -4,7 +4,6 @@
 # software centre's metainfo, and the icons in the hicolor theme.
 include(GNUInstallDirs)
 
-set(ZORVIK_APP_ID "org.zorvik.Zorvik")
 set(ZORVIK_MEDIA_ROOT "${CMAKE_INSTALL_FULL_DATADIR}/zorvik")
 set(ZORVIK_SCREENSHOT_URL "https://example.org/zorvik-screenshot.png" CACHE STRING
     "Address of the screenshot the software centre shows")

@@ -8,5 +8,8 @@ set(ZORVIK_AUTHOR_CREDIT_UA "Команда Zorvik, 2026" CACHE STRING "Author c
 set(ZORVIK_AUTHOR_CREDIT_RU "Команда Zorvik, 2026" CACHE STRING "Author credit, Russian")
 set(ZORVIK_AUTHOR_CREDIT_EN "The Zorvik team, 2026" CACHE STRING "Author credit, English")
 
+# The desktop's name for the game: desktop entry, metainfo, icons and the window's own id.
+set(ZORVIK_APP_ID "org.zorvik.Zorvik")
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in
                ${CMAKE_CURRENT_BINARY_DIR}/generated/build_settings.h @ONLY)

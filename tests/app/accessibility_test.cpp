@@ -102,7 +102,7 @@ TEST_F(AccessibilityTest, EveryControlIsNamedAfterWhatItShows) {
       {"Panel1", QAccessible::StaticText, QString::fromStdString(form.Panel[1].caption)},
       {"Gauge1", QAccessible::Indicator, "Wrong answers"},
       {"Gauge2", QAccessible::Indicator, "Right answers"},
-      {"Memo1", QAccessible::EditableText, "Line one\nLine two"},
+      {"Memo1", QAccessible::StaticText, "Line one\nLine two"},
       {"Label8", QAccessible::StaticText, "Victory!"},
       {"Label2", QAccessible::Link, QString::fromStdString(form.Label[2].caption)},
       {"Label4", QAccessible::Link, QString::fromStdString(form.Label[4].caption)},

@@ -178,7 +178,7 @@ TEST_F(GameWindowTest, WhatAHandlerChangesReachesTheWidgets) {
   EXPECT_GT(label->width(), labelWidth);
   auto* memo = control<MessageMemo>("Memo1");
   EXPECT_FALSE(memo->isHidden());
-  EXPECT_EQ(memo->toPlainText(), "Line one\nLine two");
+  EXPECT_EQ(memo->text(), "Line one\nLine two");
   EXPECT_EQ(control<BarGauge>("Gauge1")->progress(), 4);
   EXPECT_EQ(window.windowTitle(), "Another caption");
 }

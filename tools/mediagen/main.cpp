@@ -114,7 +114,6 @@ void writePack(const QString& root) {
 void writeAssets(const QString& folder) {
   const QDir dir(folder);
   writeFile(dir.filePath("background.jpg"), jpeg(paintBackground()));
-  writeFile(dir.filePath("window-icon-16.png"), png(paintAppIcon(16)));
   for (int side : AppIconSides) {
     writeFile(dir.filePath(QString("app-icon-%1.png").arg(side)), png(paintAppIcon(side)));
   }
