@@ -13,9 +13,6 @@ class BackgroundPicture : public PictureView {
  public:
   explicit BackgroundPicture(QWidget* parent = nullptr);
 
-  // Decodes the built-in background at the current size and screen scale.
-  void loadBuiltIn();
-
  signals:
   void mouseMoved();
 

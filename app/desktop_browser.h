@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/platform.h"
+#include "game/ports.h"
 
 namespace zorvik {
 

@@ -9,7 +9,7 @@
 
 namespace zorvik {
 
-DesktopGame::DesktopGame() : window_({files_, sounds_, browser_, random_}) {
+DesktopGame::DesktopGame() : window_({media_, sounds_, browser_, random_}) {
   QGuiApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
   QGuiApplication::setWindowIcon(gameIcon());
   // Lets the desktop tie the window to its menu entry and icon (Wayland's app id).

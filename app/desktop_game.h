@@ -1,13 +1,14 @@
 #pragma once
 
-// The game on the desktop: the real files, sounds, browser and clock-seeded
-// random numbers around the window.
+// The game on the desktop: the media pack below the working directory, the Qt
+// sound player, the browser and clock-seeded random numbers around the window.
 
+#include "app/clock_seeded_random.h"
 #include "app/desktop_browser.h"
 #include "app/game_window.h"
-#include "game/clock_seeded_random.h"
+#include "app/qt_sound_player.h"
 #include "media/disk_file_system.h"
-#include "media/qt/qt_sound_player.h"
+#include "media_folder/media_folder.h"
 
 namespace zorvik {
 
@@ -21,6 +22,7 @@ class DesktopGame {
 
  private:
   DiskFileSystem files_;
+  MediaFolder media_{files_};
   QtSoundPlayer sounds_;
   DesktopBrowser browser_;
   ClockSeededRandom random_;

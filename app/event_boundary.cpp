@@ -1,12 +1,25 @@
 #include "app/event_boundary.h"
 
 #include <exception>
-#include <optional>
 #include <utility>
 
 #include "app/application_title.h"
 
 namespace zorvik {
+namespace {
+
+std::optional<QString> failureOf(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  } catch (...) {
+    return QStringLiteral("Unknown error");
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 EventBoundary::EventBoundary(std::function<void()> afterHandler, ErrorBox errorBox)
     : afterHandler_(std::move(afterHandler)), errorBox_(std::move(errorBox)) {}
@@ -14,17 +27,12 @@ EventBoundary::EventBoundary(std::function<void()> afterHandler, ErrorBox errorB
 void EventBoundary::setErrorBox(ErrorBox errorBox) { errorBox_ = std::move(errorBox); }
 
 void EventBoundary::run(const std::function<void()>& handler) {
-  std::optional<QString> error;
-  try {
-    handler();
-  } catch (const std::exception& e) {
-    error = QString::fromUtf8(e.what());
-  } catch (...) {
-    error = QStringLiteral("Unknown error");
-  }
+  std::optional<QString> error = failureOf(handler);
   // The window catches up before the box opens: the box waits in an event loop
   // of its own, in which the timers must already run as the handler left them.
-  afterHandler_();
+  // Catching up plays the handler's cue, which may fail as well.
+  const std::optional<QString> showError = failureOf(afterHandler_);
+  if (!error) error = showError;
   if (error) errorBox_(QString::fromUtf8(ApplicationTitle), *error);
 }
 

@@ -52,6 +52,8 @@ void showMenuItem(const MenuItem& item, QAction& action) {
 
 void showControls(const TForm1& form, const FormWidgets& widgets) {
   widgets.window->setWindowTitle(qText(form.Caption));
+  widgets.image1->showPicture(form.Image1);
+  widgets.image2->showPicture(form.Image2);
   for (int number = 1; number <= NextButton; ++number) {
     showCell(form.xpButton[number], *widgets.xpButton[number]);
   }

@@ -122,7 +122,7 @@ FormWidgets buildFormWidgets(QMainWindow& window) {
 
   widgets.image2 = named(new BackgroundPicture(client), "Image2");
   widgets.image2->setGeometry(layout::Image2);
-  widgets.image1 = named(new BoardPicture(client), "Image1");
+  widgets.image1 = named(new PictureView(client), "Image1");
   widgets.image1->setGeometry(layout::Image1);
   named(new BevelFrame(client), "Bevel1")->setGeometry(layout::Bevel1);
   widgets.label[8] = buildLabel(client, 8, layout::BannerFont);

@@ -10,7 +10,7 @@
 
 #include "app/background_picture.h"
 #include "app/bar_gauge.h"
-#include "app/board_picture.h"
+#include "app/picture_view.h"
 #include "app/game_label.h"
 #include "app/message_memo.h"
 #include "app/panel_box.h"
@@ -23,7 +23,7 @@ namespace zorvik {
 struct FormWidgets {
   QMainWindow* window = nullptr;
   BackgroundPicture* image2 = nullptr;
-  BoardPicture* image1 = nullptr;
+  PictureView* image1 = nullptr;
   std::array<XpButton*, NextButton + 1> xpButton{};
   std::array<PanelBox*, StripPanelCount + 1> panel{};
   std::array<GameLabel*, LabelCount + 1> label{};

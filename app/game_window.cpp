@@ -19,8 +19,8 @@ constexpr Qt::WindowFlags FixedWindowFlags =
 
 GameWindow::GameWindow(Services services)
     : widgets_(buildFormWidgets(*this)),
-      form_(std::make_unique<TForm1>(Platform{services.files, *widgets_.image1, services.sounds,
-                                              services.browser, services.random})),
+      form_(std::make_unique<TForm1>(Platform{services.media, services.browser, services.random})),
+      mediaPlayerLink_(form_->MediaPlayer1, services.sounds),
       boundary_([this] { showChanges(); },
                 [this](const QString& caption, const QString& text) {
                   QMessageBox::critical(this, caption, text);
@@ -28,7 +28,6 @@ GameWindow::GameWindow(Services services)
   setWindowFlags(FixedWindowFlags);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   setWindowIcon(gameIcon());
-  widgets_.image2->loadBuiltIn();
 
   Timer* const gameTimers[] = {&form_->Timer1, &form_->Timer2, &form_->Timer3, &form_->Timer4};
   timerLinks_.reserve(timers_.size());
@@ -58,9 +57,11 @@ void GameWindow::showCentred() {
   show();
 }
 
+// The sound comes last: a player that fails has nothing left to hold up.
 void GameWindow::showChanges() {
   showControls(*form_, widgets_);
   for (TimerLink& link : timerLinks_) link.push();
+  mediaPlayerLink_.push();
 }
 
 void GameWindow::connectEvents() {
@@ -69,11 +70,9 @@ void GameWindow::connectEvents() {
             [this, handler] { runHandler([this, handler] { (*form_.*handler)(); }); });
   };
 
-  // The clicked cell is the sender, handed to the handler that all its neighbours share.
   for (int cell = 1; cell <= CellCount; ++cell) {
-    const auto judge = cell < FirstFrameCell ? &TForm1::xpButton1Click : &TForm1::xpButton10Click;
     connect(widgets_.xpButton[cell], &XpButton::clicked, this,
-            [this, judge, cell] { runHandler([this, judge, cell] { (*form_.*judge)(cell); }); });
+            [this, cell] { runHandler([this, cell] { form_->cellClick(cell); }); });
   }
   on(widgets_.xpButton[NextButton], &XpButton::clicked, &TForm1::xpButton26Click);
 

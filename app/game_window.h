@@ -13,9 +13,11 @@
 
 #include "app/event_boundary.h"
 #include "app/form_widgets.h"
+#include "app/media_player_link.h"
+#include "app/sound_player.h"
 #include "app/timer_link.h"
 #include "game/form.h"
-#include "game/platform.h"
+#include "game/ports.h"
 
 namespace zorvik {
 
@@ -23,10 +25,9 @@ class GameWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Everything the game reaches outside but its picture box, which is the
-  // window's own Image1.
+  // The outside world of the game, and the player its cues play through.
   struct Services {
-    FileSystem& files;
+    MediaLibrary& media;
     SoundPlayer& sounds;
     WebBrowser& browser;
     RandomSource& random;
@@ -52,6 +53,7 @@ class GameWindow : public QMainWindow {
   std::unique_ptr<TForm1> form_;
   std::array<QTimer*, 4> timers_{};
   std::vector<TimerLink> timerLinks_;
+  MediaPlayerLink mediaPlayerLink_;
   EventBoundary boundary_;
 };
 

@@ -24,15 +24,15 @@
 
 #include "bench_table.h"
 #include "media/jpeg_decoder.h"
-#include "media/qt/picture_loader.h"
-#include "sample_jpeg.h"
+#include "app/picture_loader.h"
+#include "tests/support/jpeg_writer.h"
 
 namespace zorvik::bench {
 namespace {
 
 namespace fs = std::filesystem;
-using samples::JpegKind;
-using samples::SampleJpeg;
+using testing::JpegKind;
+using testing::SampleJpeg;
 
 struct BenchPicture {
   std::string name;
@@ -162,7 +162,7 @@ int main(int argc, char* argv[]) {
   fs::create_directories(folder);
   for (const BenchPicture& picture : Pictures) {
     const fs::path path = folder / (picture.name + ".jpg");
-    writeFile(path, zorvik::samples::encodeSampleJpeg(picture.sample));
+    writeFile(path, zorvik::testing::encodeSampleJpeg(picture.sample));
     for (int side : TargetSides) registerPicture(picture.name, path.string(), side);
   }
 

@@ -13,3 +13,5 @@ set(ZORVIK_APP_ID "org.zorvik.Zorvik")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in
                ${CMAKE_CURRENT_BINARY_DIR}/generated/build_settings.h @ONLY)
+add_library(zorvik_build_settings INTERFACE)
+target_include_directories(zorvik_build_settings INTERFACE ${CMAKE_CURRENT_BINARY_DIR}/generated)

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "media/cp1251.h"
-#include "sample_jpeg.h"
+#include "tests/support/jpeg_writer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using zorvik::samples::JpegKind;
-using zorvik::samples::SampleJpeg;
+using zorvik::testing::JpegKind;
+using zorvik::testing::SampleJpeg;
 
 void writeFile(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
@@ -32,7 +32,7 @@ void writePictures(const fs::path& folder) {
   };
   char target = 0;
   for (const auto& [name, sample] : pictures) {
-    const std::vector<std::uint8_t> jpeg = zorvik::samples::encodeSampleJpeg(sample);
+    const std::vector<std::uint8_t> jpeg = zorvik::testing::encodeSampleJpeg(sample);
     writeFile(folder / (name + ".jpg"), target++ + std::string(jpeg.begin(), jpeg.end()));
   }
 }

@@ -33,7 +33,7 @@ void TForm1::ShuffleQuestionOrder(bool allBlocks) {
 }
 
 void TForm1::ShowQuestionAt(int position) {
-  Panel[1].caption = State.Questions[State.QuestionOrder[position]].str();
+  Panel[QuestionPanel].caption = State.Questions[State.QuestionOrder[position]].str();
 }
 
 }  // namespace zorvik

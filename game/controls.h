@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace zorvik {
 
@@ -91,6 +92,32 @@ class Timer {
   bool enabled_ = false;
   int interval_;
   std::uint64_t periodStarts_ = 0;
+};
+
+// A picture box: the file it shows and how often a picture was laid into it.
+// Loading the same file again counts too, as the window reads it anew; a file
+// that cannot be decoded leaves the picture that was on show.
+struct PictureControl {
+  std::string file;
+  bool builtIn = false;  // a picture that comes with the program, not a media file
+  std::uint64_t loads = 0;
+
+  void load(std::string path) {
+    file = std::move(path);
+    ++loads;
+  }
+};
+
+// The one sound player: the file of the last cue and how many cues were
+// started. A new cue stops the sound before it.
+struct MediaPlayerControl {
+  std::string fileName;
+  std::uint64_t plays = 0;
+
+  void play(std::string path) {
+    fileName = std::move(path);
+    ++plays;
+  }
 };
 
 struct MenuItem {

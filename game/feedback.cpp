@@ -2,7 +2,6 @@
 
 #include "game/board.h"
 #include "game/form.h"
-#include "media/media_files.h"
 
 namespace zorvik {
 namespace {
@@ -10,56 +9,53 @@ namespace {
 constexpr int RightBlinkEnd = 5;  // hidden, shown, hidden, shown, hidden
 constexpr int WrongBlinkEnd = 7;  // shown, hidden, shown, hidden, shown, hidden, shown
 
-// The colour a wrong-answer cell returns to: black inside, its own colour on the ring.
-Rgb restingColorAfterWrong(int cell) {
-  return isFrameCell(cell) ? CellsAtRest[cell].captionColor : colors::Black;
+// The colour a cell returns to once its blink is over: a right answer's cell
+// stays hidden in black; a wrong answer's cell stays on the board, black
+// inside, its own colour on the ring.
+Rgb restingColorAfter(Rgb mark, int cell) {
+  if (mark == colors::JudgedWrong && isFrameCell(cell)) return CellsAtRest[cell].captionColor;
+  return colors::Black;
 }
 
 }  // namespace
 
 void TForm1::Timer1Timer() {
-  const int tick = ++State.RightBlinkTicks;
-  for (int cell = 1; cell <= CellCount; ++cell) {
-    if (xpButton[cell].captionColor == colors::JudgedRight) xpButton[cell].visible = tick % 2 == 0;
-  }
-  if (tick != RightBlinkEnd) return;
-  for (int cell = 1; cell <= CellCount; ++cell) {
-    if (xpButton[cell].captionColor == colors::JudgedRight) xpButton[cell].captionColor = colors::Black;
-  }
-  Timer1.setEnabled(false);
-  decideEndOfAttempt();
+  const bool attemptOver = phase() == Phase::LastBlink;
+  blink(Timer1, State.RightBlinkTicks, colors::JudgedRight);
+  if (attemptOver && !Timer1.enabled()) decideEndOfAttempt();
 }
 
-void TForm1::Timer2Timer() {
-  const int tick = ++State.WrongBlinkTicks;
+void TForm1::Timer2Timer() { blink(Timer2, State.WrongBlinkTicks, colors::JudgedWrong); }
+
+// Every cell with the mark blinks: a right answer's cell is hidden on odd
+// ticks, a wrong answer's on even ones, so each ends as it should stay.
+void TForm1::blink(Timer& timer, int& ticks, Rgb mark) {
+  const bool right = mark == colors::JudgedRight;
+  const int tick = ++ticks;
   for (int cell = 1; cell <= CellCount; ++cell) {
-    if (xpButton[cell].captionColor == colors::JudgedWrong) xpButton[cell].visible = tick % 2 == 1;
+    if (xpButton[cell].captionColor == mark) xpButton[cell].visible = (tick % 2 == 0) == right;
   }
-  if (tick != WrongBlinkEnd) return;
+  if (tick != (right ? RightBlinkEnd : WrongBlinkEnd)) return;
   for (int cell = 1; cell <= CellCount; ++cell) {
-    if (xpButton[cell].captionColor == colors::JudgedWrong) {
-      xpButton[cell].captionColor = restingColorAfterWrong(cell);
-    }
+    if (xpButton[cell].captionColor == mark) xpButton[cell].captionColor = restingColorAfter(mark, cell);
   }
-  Timer2.setEnabled(false);
+  timer.setEnabled(false);
 }
 
 void TForm1::decideEndOfAttempt() {
   const bool perfect = State.WrongCount == 0;
-  if (State.Stage != FinalStage && State.QuestionPos == QuestionsPerTable + 1) {
+  if (State.Stage != FinalStage) {
     if (perfect) {
-      LoadPicture(picturePath(State.Pictures.PictureName));
-      PlayCue(melodyPath(State.Pictures.PictureName));
+      LoadPicture(platform_.media.findPicture(State.Pictures.PictureNo));
+      PlayCue(platform_.media.findMelody(State.Pictures.PictureNo));
       Timer3.setEnabled(true);
     } else {
       showRepeatMessage(textWithNumber(TextKey::TextBackToTable, UiLanguage(), State.Stage + 1));
     }
-  } else if (State.Stage == FinalStage && State.QuestionPos == QuestionsInFinal + 1) {
-    if (perfect) {
-      celebrateWonFinal();
-    } else {
-      showRepeatMessage(text(TextKey::TextBackToFinal, UiLanguage()));
-    }
+  } else if (perfect) {
+    celebrateWonFinal();
+  } else {
+    showRepeatMessage(text(TextKey::TextBackToFinal, UiLanguage()));
   }
 }
 

@@ -5,25 +5,18 @@
 
 namespace zorvik {
 
-void TForm1::Label2Click() {
-  State.LinkTarget = footer_.publisherAddress;
-  platform_.browser.open(State.LinkTarget);
-}
+void TForm1::Label2Click() { platform_.browser.open(footer_.publisherAddress); }
+void TForm1::Label4Click() { platform_.browser.open(footer_.developerAddress); }
 
-void TForm1::Label4Click() {
-  State.LinkTarget = footer_.developerAddress;
-  platform_.browser.open(State.LinkTarget);
-}
-
-void TForm1::Label2MouseMove() { Label[2].fontColor = colors::LinkLit; }
-void TForm1::Label1MouseMove() { Label[2].fontColor = colors::LinkAtRest; }
-void TForm1::Label4MouseMove() { Label[4].fontColor = colors::LinkLit; }
-void TForm1::Label3MouseMove() { Label[4].fontColor = colors::LinkAtRest; }
-void TForm1::Label5MouseMove() { Label[4].fontColor = colors::LinkAtRest; }
+void TForm1::Label2MouseMove() { Label[PublisherLink].fontColor = colors::LinkLit; }
+void TForm1::Label1MouseMove() { Label[PublisherLink].fontColor = colors::LinkAtRest; }
+void TForm1::Label4MouseMove() { Label[DeveloperLink].fontColor = colors::LinkLit; }
+void TForm1::Label3MouseMove() { Label[DeveloperLink].fontColor = colors::LinkAtRest; }
+void TForm1::Label5MouseMove() { Label[DeveloperLink].fontColor = colors::LinkAtRest; }
 
 void TForm1::Image2MouseMove() {
-  Label[2].fontColor = colors::LinkAtRest;
-  Label[4].fontColor = colors::LinkAtRest;
+  Label[PublisherLink].fontColor = colors::LinkAtRest;
+  Label[DeveloperLink].fontColor = colors::LinkAtRest;
 }
 
 }  // namespace zorvik

@@ -9,7 +9,8 @@
 
 #include "game/controls.h"
 #include "game/game_state.h"
-#include "game/platform.h"
+#include "game/phase.h"
+#include "game/ports.h"
 #include "text/text_table.h"
 
 namespace zorvik {
@@ -19,6 +20,18 @@ inline constexpr int NextButton = 26;        // xpButton26
 inline constexpr int FirstFrameCell = 10;    // xpButton10 .. xpButton25 ring the board
 inline constexpr int StripPanelCount = 10;   // Panel1 (question) .. Panel10 (final box)
 inline constexpr int LabelCount = 8;
+
+// The controls that the rules name by their role.
+inline constexpr int QuestionPanel = 1;      // Panel1: the question, the title, the captions
+inline constexpr int FinalBox = 10;          // Panel10: the strip's box of the final
+inline constexpr int DownloadLabel = 1;      // Label1 .. Label5: the footer
+inline constexpr int PublisherLink = 2;
+inline constexpr int DeveloperLabel = 3;
+inline constexpr int DeveloperLink = 4;
+inline constexpr int CreditLabel = 5;
+inline constexpr int WrongCountLabel = 6;    // beside Gauge1
+inline constexpr int RightCountLabel = 7;    // beside Gauge2
+inline constexpr int VictoryBanner = 8;
 
 // Site names, addresses and the author credit: chosen when the game is built.
 struct FooterSettings {
@@ -39,9 +52,12 @@ class TForm1 {
   std::array<CellButton, NextButton + 1> xpButton;
   std::array<PanelControl, StripPanelCount + 1> Panel;
   std::array<LabelControl, LabelCount + 1> Label;
+  PictureControl Image1;  // the picture under the board, and the slides
+  PictureControl Image2;  // the window's background
+  MediaPlayerControl MediaPlayer1;
   Memo Memo1;
-  Gauge Gauge1{9};  // wrong answers
-  Gauge Gauge2{9};  // right answers
+  Gauge Gauge1{QuestionsPerTable};  // wrong answers
+  Gauge Gauge2{QuestionsPerTable};  // right answers
   Timer Timer1{120};
   Timer Timer2{120};
   Timer Timer3{10};
@@ -73,6 +89,13 @@ class TForm1 {
   void Label5MouseMove();
   void Image2MouseMove();
 
+  // A click on any of the 25 cells: handed to the handler its neighbours share,
+  // unless the cell is hidden or shrunk to nothing, which takes no click.
+  void cellClick(int cell);
+
+  // Where the game stands, read off the controls and the state.
+  Phase phase() const;
+
   // The language of the menu item that carries the Default mark.
   Language UiLanguage() const;
 
@@ -86,16 +109,16 @@ class TForm1 {
   // Judging
   void judge(int cell);
   int attemptEndPosition() const;
+  bool attemptAnswered() const;
 
   // Feedback and the end of an attempt
+  void blink(Timer& timer, int& ticks, Rgb mark);
   void decideEndOfAttempt();
   void showRepeatMessage(const std::string& backTo);
 
   // A new attempt
-  bool pressIsTaken() const;
   void resetForNewAttempt();
   void dealInStep();
-  void restoreFrameGeometry();
 
   // The final celebration
   void celebrateWonFinal();
@@ -105,8 +128,8 @@ class TForm1 {
   void languageClick(Language language);
 
   // Media
-  void LoadPicture(const std::string& mediaPath);
-  void PlayCue(const std::string& mediaPath);
+  void LoadPicture(std::optional<std::string> found);
+  void PlayCue(std::optional<std::string> found);
   void ChooseNewPicture();
 
   Platform platform_;

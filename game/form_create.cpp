@@ -1,5 +1,4 @@
 #include "game/form.h"
-#include "media/media_files.h"
 
 namespace zorvik {
 
@@ -8,12 +7,10 @@ namespace zorvik {
 void TForm1::FormCreate() {
   State.LanguageClicks = 0;
   State.SlideNo = 0;
-  for (int cell : {10, 11, 15, 16, 14, 20, 23, 21, 24, 22, 25, 12, 18, 17, 19, 13}) {
-    xpButton[cell].caption.clear();
-  }
+  for (int cell = FirstFrameCell; cell <= CellCount; ++cell) xpButton[cell].caption.clear();
   State.Pictures.startPool();
   State.Pictures.chooseFirst(platform_.random);
-  LoadPicture(picturePath(State.Pictures.PictureName));
+  LoadPicture(platform_.media.findPicture(State.Pictures.PictureNo));
   FillStartTable();
   ShuffleQuestionOrder(false);
   ShowQuestionAt(1);

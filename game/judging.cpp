@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "game/form.h"
-#include "media/media_files.h"
 
 namespace zorvik {
 namespace {
@@ -33,6 +32,15 @@ std::string characterAt(const std::string& text, std::size_t position) {
 
 }  // namespace
 
+void TForm1::cellClick(int cell) {
+  if (!xpButton[cell].clickable()) return;
+  if (cell < FirstFrameCell) {
+    xpButton1Click(cell);
+  } else {
+    xpButton10Click(cell);
+  }
+}
+
 void TForm1::xpButton1Click(int cell) { judge(cell); }
 
 void TForm1::xpButton10Click(int cell) {
@@ -40,38 +48,34 @@ void TForm1::xpButton10Click(int cell) {
   judge(cell);
 }
 
-int TForm1::attemptEndPosition() const {
-  return State.Stage == FinalStage ? QuestionsInFinal + 1 : QuestionsPerTable + 1;
-}
-
 void TForm1::judge(int cell) {
   // Once the attempt's last question is answered, the closing blink may still
   // show a cell; a click on it must not push the attempt past its end.
-  if (State.QuestionPos == attemptEndPosition()) return;
+  if (attemptAnswered()) return;
 
-  State.ShownQuestion = QuestionText(Panel[1].caption);
-  State.FactorA = static_cast<std::uint8_t>(toInteger(characterAt(State.ShownQuestion.str(), 1)));
-  State.FactorB = static_cast<std::uint8_t>(toInteger(characterAt(State.ShownQuestion.str(), 5)));
+  const QuestionText question(Panel[QuestionPanel].caption);
+  const int factorA = toInteger(characterAt(question.str(), 1));
+  const int factorB = toInteger(characterAt(question.str(), 5));
   const int answer = toInteger(xpButton[cell].caption);
 
-  if (answer == int{State.FactorA} * int{State.FactorB}) {
-    PlayCue(CueRight);
+  if (answer == factorA * factorB) {
+    PlayCue(platform_.media.findCue(Cue::CueRight));
     xpButton[cell].captionColor = colors::JudgedRight;
     State.RightBlinkTicks = 0;
     ++State.QuestionPos;
     Timer1.setEnabled(true);
     ++State.RightCount;
     Gauge2.setProgress(State.RightCount);
-    Label[7].caption = std::to_string(State.RightCount);
-    if (State.QuestionPos < attemptEndPosition()) ShowQuestionAt(State.QuestionPos);
+    Label[RightCountLabel].caption = std::to_string(State.RightCount);
+    if (!attemptAnswered()) ShowQuestionAt(State.QuestionPos);
   } else {
-    PlayCue(CueWrong);
+    PlayCue(platform_.media.findCue(Cue::CueWrong));
     xpButton[cell].captionColor = colors::JudgedWrong;
     State.WrongBlinkTicks = 0;
     ++State.WrongCount;
     Timer2.setEnabled(true);
     Gauge1.setProgress(State.WrongCount);
-    Label[6].caption = std::to_string(State.WrongCount);
+    Label[WrongCountLabel].caption = std::to_string(State.WrongCount);
   }
 }
 

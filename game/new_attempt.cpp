@@ -3,7 +3,6 @@
 
 #include "game/board.h"
 #include "game/form.h"
-#include "media/media_files.h"
 
 namespace zorvik {
 namespace {
@@ -13,38 +12,29 @@ constexpr int DealSteps = CellCount + 1;  // the step after the last cell brings
 
 }  // namespace
 
-// Taken only once the attempt has really ended: after nine right answers of a
-// table (not while the reveal runs), or after a final with mistakes, and never
-// while the closing blink still runs, whose last tick would hide a freshly dealt
-// cell for good.
-bool TForm1::pressIsTaken() const {
-  if (Timer1.enabled()) return false;
-  const bool tableEnded = Gauge2.maximum() == QuestionsPerTable &&
-                          Gauge2.progress() == QuestionsPerTable && !Timer3.enabled();
-  const bool finalFailed = Gauge2.progress() == QuestionsInFinal && Gauge1.progress() > 0;
-  return tableEnded || finalFailed;
-}
-
+// Taken only once the attempt has really ended and its message waits: never
+// while the reveal runs, and never while the closing blink still runs, whose
+// last tick would hide a freshly dealt cell for good.
 void TForm1::xpButton26Click() {
-  if (pressIsTaken()) resetForNewAttempt();
+  if (phase() == Phase::WaitingForNext) resetForNewAttempt();
 }
 
 void TForm1::resetForNewAttempt() {
-  PlayCue(CueNewAttempt);
+  PlayCue(platform_.media.findCue(Cue::CueNewAttempt));
   State.DealStep = 0;
-  for (int cell : {10, 12, 20, 21, 22, 14, 15, 16, 11, 23, 24, 25, 13, 18, 17, 19}) {
+  for (int cell = FirstFrameCell; cell <= CellCount; ++cell) {
     xpButton[cell].visible = false;
+    xpButton[cell].geometry = CellsAtRest[cell].geometry;
+    xpButton[cell].captionColor = CellsAtRest[cell].captionColor;
   }
-  restoreFrameGeometry();
-  for (int cell = 10; cell <= CellCount; ++cell) xpButton[cell].captionColor = CellsAtRest[cell].captionColor;
   Timer4.setInterval(DealInterval);
   Timer4.setEnabled(true);
   Gauge1.setProgress(0);
   Gauge2.setProgress(0);
   State.RightCount = 0;
   State.WrongCount = 0;
-  Label[6].caption = std::to_string(State.WrongCount);
-  Label[7].caption = std::to_string(State.RightCount);
+  Label[WrongCountLabel].caption = "0";
+  Label[RightCountLabel].caption = "0";
   Memo1.visible = false;
   if (State.Stage == FinalStage) {
     Gauge2.setMaximum(QuestionsInFinal);
@@ -53,31 +43,11 @@ void TForm1::resetForNewAttempt() {
   FillStageTable(State.Stage);
   ShuffleQuestionOrder(true);
   ShowQuestionAt(1);
-  State.WrongCount = 0;
-  State.RightCount = 0;
   State.QuestionPos = 1;
 }
 
-// Gives the ring back the depth the reveal took, each cell measured from the
-// board's edge it hugs.
-void TForm1::restoreFrameGeometry() {
-  for (int cell : LeftGroup) xpButton[cell].geometry.width = FrameDepth;
-  for (int cell : TopGroup) xpButton[cell].geometry.height = FrameDepth;
-  xpButton[11].geometry.width = FrameDepth;
-  xpButton[11].geometry.left = xpButton[16].geometry.left + xpButton[16].geometry.width;
-  for (int cell : {23, 24, 25, 13}) {
-    xpButton[cell].geometry.width = FrameDepth;
-    xpButton[cell].geometry.left = xpButton[11].geometry.left;
-  }
-  for (int cell : {18, 17, 19}) {
-    xpButton[cell].geometry.height = FrameDepth;
-    xpButton[cell].geometry.top = xpButton[13].geometry.top;
-  }
-}
-
 void TForm1::Timer4Timer() {
-  const bool wonFinal = Gauge1.progress() == 0 && Gauge2.progress() == QuestionsInFinal;
-  if (wonFinal) {
+  if (phase() == Phase::Slideshow) {
     slideshowStep();
   } else {
     dealInStep();

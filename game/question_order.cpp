@@ -2,28 +2,23 @@
 
 #include <algorithm>
 
-#include "game/platform.h"
+#include "game/fresh_draw.h"
 
 namespace zorvik {
 namespace {
 
 // Draws positions first..last-1 as distinct values 1..(last - first), each draw
-// compared with every earlier position of the block, and puts the one value left
-// at `last`.
+// compared with every earlier position of the block; the one value left,
+// last - first + 1, goes to `last`.
 void drawBlock(QuestionOrderArray& order, RandomSource& random, int first, int last) {
   const int choices = last - first;
   for (int p = first; p < last; ++p) {
-    const auto earlier = [&](std::uint8_t value) {
+    const auto earlier = [&](int value) {
       return std::find(order.begin() + first, order.begin() + p, value) != order.begin() + p;
     };
-    do {
-      order[p] = static_cast<std::uint8_t>(random.below(choices) + 1);
-    } while (earlier(order[p]));
+    order[p] = static_cast<std::uint8_t>(drawFresh(random, 1, choices, earlier));
   }
-  int sum = 0;
-  for (int p = first; p < last; ++p) sum += order[p];
-  const int all = (choices + 1) * (choices + 2) / 2;
-  order[last] = static_cast<std::uint8_t>(all - sum);
+  order[last] = static_cast<std::uint8_t>(choices + 1);
 }
 
 }  // namespace

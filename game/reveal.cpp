@@ -41,7 +41,7 @@ void TForm1::Timer3Timer() {
     xpButton[cell].geometry.height -= 1;
     xpButton[cell].geometry.top += 1;
   }
-  if (xpButton[22].geometry.width != 0) return;
+  if (xpButton[LeftGroup.back()].geometry.width != 0) return;
 
   ++State.Stage;
   Timer3.setEnabled(false);
@@ -53,7 +53,7 @@ void TForm1::Timer3Timer() {
   xpButton[NextButton].caption = text(TextKey::TextNextButton, language);
   Memo1.visible = true;
   State.QuestionPos = 1;
-  const StageMark& mark = StageMarks[State.Stage];
+  const StageMark& mark = StageMarks[static_cast<std::size_t>(State.Stage)];
   Panel[mark.panel].color = mark.color;
   Panel[mark.panel].raised = true;
 }

@@ -20,23 +20,26 @@ TForm1::TForm1(Platform platform, FooterSettings footer)
     xpButton[cell].captionColor = CellsAtRest[cell].captionColor;
   }
   // The answer cells are designed with the answers of the run's first attempt.
-  for (int cell = 1; cell <= 9; ++cell) xpButton[cell].caption = std::to_string(StartCaptions[cell - 1]);
+  for (int cell = 1; cell <= QuestionsPerTable; ++cell) xpButton[cell].caption = std::to_string(StartCaptions[cell - 1]);
 
   xpButton[NextButton].caption = text(TextKey::TextNextButton, Language::Ukrainian);
   xpButton[NextButton].geometry = {133, 393, 113, 30};
 
-  Panel[1].color = 0x004A95;
-  for (int box = 2; box <= 9; ++box) Panel[box].caption = "*" + std::to_string(box);
-  Panel[10].caption = text(TextKey::TextFinalMarker, Language::Ukrainian);
+  Image2.builtIn = true;
+  Image2.load("background.jpg");
 
-  Label[1] = {"Скачати цю та інші програми на сайті:", colors::Silver, true};
-  Label[2] = {footer_.publisherSiteName, colors::LinkAtRest, true};
-  Label[3] = {"Сайт розробника:", colors::Silver, true};
-  Label[4] = {footer_.developerSiteName, colors::LinkAtRest, true};
-  Label[5] = {text(TextKey::TextAuthorCredit, Language::Ukrainian), colors::Silver, true};
-  Label[6] = {"0", 0x242424, true};
-  Label[7] = {"0", 0x242424, true};
-  Label[8] = {"Победа!", 0xFEE481, false};
+  Panel[QuestionPanel].color = 0x004A95;
+  for (int box = 2; box <= 9; ++box) Panel[box].caption = "*" + std::to_string(box);
+  Panel[FinalBox].caption = text(TextKey::TextFinalMarker, Language::Ukrainian);
+
+  Label[DownloadLabel] = {"Скачати цю та інші програми на сайті:", colors::Silver, true};
+  Label[PublisherLink] = {footer_.publisherSiteName, colors::LinkAtRest, true};
+  Label[DeveloperLabel] = {"Сайт розробника:", colors::Silver, true};
+  Label[DeveloperLink] = {footer_.developerSiteName, colors::LinkAtRest, true};
+  Label[CreditLabel] = {text(TextKey::TextAuthorCredit, Language::Ukrainian), colors::Silver, true};
+  Label[WrongCountLabel] = {"0", 0x242424, true};
+  Label[RightCountLabel] = {"0", 0x242424, true};
+  Label[VictoryBanner] = {"Победа!", 0xFEE481, false};
 
   UA1 = {"Українська", true};
   RU1 = {"Русский", false};

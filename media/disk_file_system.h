@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "game/platform.h"
+#include "media/file_system.h"
 
 namespace zorvik {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace zorvik::testing {
 namespace {
@@ -46,7 +46,7 @@ TEST(FooterLinks, ClicksOpenTheirAddressesAndChangeNothingElse) {
   EXPECT_EQ(game.browser.opened,
             (std::vector<std::string>{builtInFooterSettings().publisherAddress,
                                       builtInFooterSettings().developerAddress}));
-  EXPECT_EQ(game.form.State.LinkTarget, builtInFooterSettings().developerAddress);
+  EXPECT_EQ(game.browser.opened.back(), builtInFooterSettings().developerAddress);
   EXPECT_EQ(game.form.Panel[1].caption, question);
   EXPECT_TRUE(game.form.Timer1.enabled());
   game.clock.runUntilIdle();

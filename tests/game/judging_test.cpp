@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace zorvik::testing {
 namespace {
@@ -21,7 +21,7 @@ class Judging : public ::testing::Test {
 TEST_F(Judging, RightAnswerMarksCountsAndMovesOn) {
   show("2 x 7 = ");
   game.click(5);  // "14"
-  EXPECT_EQ(game.sounds.played.back(), "Bin/Melody/03.wav");
+  EXPECT_EQ(game.clock.soundsPlayed.back(), "Bin/Melody/03.wav");
   EXPECT_EQ(form.xpButton[5].captionColor, colors::JudgedRight);
   EXPECT_TRUE(form.xpButton[5].visible);
   EXPECT_EQ(form.State.QuestionPos, 2);
@@ -35,7 +35,7 @@ TEST_F(Judging, RightAnswerMarksCountsAndMovesOn) {
 TEST_F(Judging, WrongAnswerMarksCountsAndKeepsTheQuestion) {
   show("2 x 7 = ");
   game.click(2);  // "12"
-  EXPECT_EQ(game.sounds.played.back(), "Bin/Melody/02.wav");
+  EXPECT_EQ(game.clock.soundsPlayed.back(), "Bin/Melody/02.wav");
   EXPECT_EQ(form.xpButton[2].captionColor, colors::JudgedWrong);
   EXPECT_EQ(form.State.QuestionPos, 1);
   EXPECT_EQ(form.State.WrongCount, 1u);
@@ -69,14 +69,14 @@ TEST_F(Judging, CountersDoNotWrapAndGaugesStayFull) {
 TEST_F(Judging, MissingCueOnlySilencesTheAnswer) {
   game.files.files.erase("Bin/Melody/03.wav");
   game.answerRight();
-  EXPECT_TRUE(game.sounds.played.empty());
+  EXPECT_TRUE(game.clock.soundsPlayed.empty());
   EXPECT_EQ(form.State.RightCount, 1u);
 }
 
 TEST_F(Judging, ATextThatIsNotANumberIsAnErrorBeforeAnythingCounts) {
   show("Перемога!");
   EXPECT_THROW(form.xpButton1Click(1), std::invalid_argument);
-  EXPECT_TRUE(game.sounds.played.empty());
+  EXPECT_TRUE(game.clock.soundsPlayed.empty());
   EXPECT_EQ(form.State.RightCount + form.State.WrongCount, 0u);
 }
 
@@ -104,7 +104,7 @@ TEST(JudgingFrameCells, AreInertAtTheTables) {
   game.files.addFullPack();
   game.start();
   for (int cell = 10; cell <= 25; ++cell) game.click(cell);
-  EXPECT_TRUE(game.sounds.played.empty());
+  EXPECT_TRUE(game.clock.soundsPlayed.empty());
   EXPECT_EQ(game.form.State.RightCount + game.form.State.WrongCount, 0u);
 }
 
@@ -120,9 +120,7 @@ TEST(JudgingFinal, TwinProductsAcceptEitherCell) {
     for (int firstCell : {twin.cellA, twin.cellB}) {
       GameFixture game;
       game.start();
-      game.form.State.Stage = FinalStage;
-      game.form.Gauge2.setProgress(9);
-      game.clock.event([&] { game.form.xpButton26Click(); });
+      game.startStage(FinalStage);
       game.clock.runUntilIdle();
       game.form.Panel[1].caption = twin.questionB;
       game.click(firstCell);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board.h"
-#include "support/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace zorvik::testing {
 namespace {
@@ -16,11 +16,11 @@ class NewAttempt : public ::testing::Test {
   }
   // A press that is refused changes nothing at all: no sound, no timer.
   void expectRefused() {
-    const auto sounds = game.sounds.played.size();
+    const auto sounds = game.clock.soundsPlayed.size();
     const auto deal = form.State.DealStep;
     const auto timer4 = form.Timer4.periodStarts();
     game.pressNext();
-    EXPECT_EQ(game.sounds.played.size(), sounds);
+    EXPECT_EQ(game.clock.soundsPlayed.size(), sounds);
     EXPECT_EQ(form.State.DealStep, deal);
     EXPECT_EQ(form.Timer4.periodStarts(), timer4);
   }
@@ -47,7 +47,7 @@ TEST_F(NewAttempt, RefusedDuringTheRevealAndTakenAfterIt) {
   expectRefused();
   game.clock.runUntilIdle();
   game.pressNext();
-  EXPECT_EQ(game.sounds.played.back(), "Bin/Melody/01.wav");
+  EXPECT_EQ(game.clock.soundsPlayed.back(), "Bin/Melody/01.wav");
   EXPECT_TRUE(form.Timer4.enabled());
 }
 
@@ -75,9 +75,7 @@ TEST_F(NewAttempt, RefusedDuringTheDealIn) {
 }
 
 TEST_F(NewAttempt, RefusedMidFinalWithNineRightAnswers) {
-  form.State.Stage = FinalStage;
-  form.Gauge2.setProgress(9);
-  game.pressNext();
+  game.startStage(FinalStage);
   game.clock.runUntilIdle();
   game.answerWrong();
   answerRightAndWait(9);
@@ -87,30 +85,26 @@ TEST_F(NewAttempt, RefusedMidFinalWithNineRightAnswers) {
 }
 
 TEST_F(NewAttempt, RefusedAfterAWonFinal) {
-  form.State.Stage = FinalStage;
-  form.Gauge2.setProgress(9);
-  game.pressNext();
+  game.startStage(FinalStage);
   game.playAttempt();
   expectRefused();
   EXPECT_TRUE(form.Label[8].visible);
 }
 
 TEST_F(NewAttempt, FailedFinalStartsTheFinalAgain) {
-  form.State.Stage = FinalStage;
-  form.Gauge2.setProgress(9);
-  game.pressNext();
+  game.startStage(FinalStage);
   game.playAttempt(1);
   game.pressNext();
   game.clock.runUntilIdle();
   EXPECT_EQ(form.State.Stage, FinalStage);
   for (int cell = 1; cell <= 25; ++cell) EXPECT_TRUE(game.isVisible(cell)) << cell;
-  EXPECT_EQ(game.pictures.loaded.back(), "Bin/Image/39.jpg");
+  EXPECT_EQ(game.clock.picturesLoaded.back(), "Bin/Image/39.jpg");
 }
 
 TEST_F(NewAttempt, ResetRestoresTheBoardAndDealsInOrder) {
   game.playAttempt();  // a perfect table and its reveal
   const std::string pictureBefore = form.State.Pictures.PictureName;
-  const auto loadsBefore = game.pictures.loaded.size();
+  const auto loadsBefore = game.clock.picturesLoaded.size();
   game.pressNext();
 
   for (int cell = 1; cell <= 25; ++cell) EXPECT_FALSE(game.isVisible(cell)) << cell;
@@ -133,13 +127,13 @@ TEST_F(NewAttempt, ResetRestoresTheBoardAndDealsInOrder) {
     int shown = 0;
     for (int cell = 1; cell <= 25; ++cell) shown += game.isVisible(cell);
     EXPECT_EQ(shown, step);
-    EXPECT_EQ(game.pictures.loaded.size(), loadsBefore);
+    EXPECT_EQ(game.clock.picturesLoaded.size(), loadsBefore);
   }
   game.clock.advance(50);  // step 26: the new picture, under a covered board
   EXPECT_FALSE(form.Timer4.enabled());
-  ASSERT_EQ(game.pictures.loaded.size(), loadsBefore + 1);
+  ASSERT_EQ(game.clock.picturesLoaded.size(), loadsBefore + 1);
   EXPECT_NE(form.State.Pictures.PictureName, pictureBefore);
-  EXPECT_EQ(game.pictures.loaded.back(), "Bin/Image/" + form.State.Pictures.PictureName + ".jpg");
+  EXPECT_EQ(game.clock.picturesLoaded.back(), "Bin/Image/" + form.State.Pictures.PictureName + ".jpg");
 }
 
 // An answer during the deal-in counts at once.
@@ -168,11 +162,11 @@ TEST_F(NewAttempt, PictureChoicesShowEveryPoolPictureOnceBeforeAnyAgain) {
 
 TEST_F(NewAttempt, MissingPictureKeepsTheOldOneAndStillCountsAsShown) {
   game.files.files.clear();
-  const auto loads = game.pictures.loaded.size();
+  const auto loads = game.clock.picturesLoaded.size();
   game.playAttempt(1);
   game.pressNext();
   game.clock.runUntilIdle();
-  EXPECT_EQ(game.pictures.loaded.size(), loads);
+  EXPECT_EQ(game.clock.picturesLoaded.size(), loads);
   EXPECT_EQ(form.State.Pictures.UsedPictureCount, 2);
 }
 

@@ -8,7 +8,7 @@
 
 #include "game/question_order.h"
 #include "game/stage_tables.h"
-#include "support/fake_platform.h"
+#include "tests/support/fakes.h"
 
 namespace zorvik::testing {
 namespace {

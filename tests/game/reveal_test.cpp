@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board.h"
-#include "support/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace zorvik::testing {
 namespace {
@@ -13,9 +13,7 @@ class Reveal : public ::testing::Test {
   void startRevealAt(int stage) {
     game.start();
     if (stage != 1) {
-      game.form.State.Stage = static_cast<std::uint8_t>(stage);
-      game.form.Gauge2.setProgress(9);
-      game.pressNext();
+      game.startStage(stage);
     }
     game.clock.runUntilIdle();
     for (int i = 0; i < 9; ++i) {

@@ -10,7 +10,7 @@
 
 #include "game/board.h"
 #include "game/stage_tables.h"
-#include "support/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace zorvik::testing {
 namespace {
@@ -30,9 +30,9 @@ class RandomChild {
     if (roll < 45) {
       clickSomeCell(pick(100) < aimPercent_);
     } else if (roll < 55) {
-      const auto cues = game_.sounds.played.size();
+      const auto cues = game_.clock.soundsPlayed.size();
       game_.pressNext();
-      if (game_.sounds.played.size() > cues) {  // a taken press starts a new attempt with its cue
+      if (game_.clock.soundsPlayed.size() > cues) {  // a taken press starts a new attempt with its cue
         rightMade = 0;
         wrongMade = 0;
       }
@@ -77,8 +77,10 @@ class RandomChild {
 
   void tallyJudgement(int cell) {
     const TForm1& form = game_.form;
-    const int end = form.State.Stage == FinalStage ? QuestionsInFinal + 1 : QuestionsPerTable + 1;
-    const bool judged = (cell <= 9 || form.State.Stage == FinalStage) && form.State.QuestionPos != end;
+    const Phase phase = form.phase();
+    const bool answersCount =
+        phase == Phase::Answering || phase == Phase::DealIn || phase == Phase::WaitingForNext;
+    const bool judged = (cell <= 9 || form.State.Stage == FinalStage) && answersCount;
     if (!judged) return;
     if (form.xpButton[cell].caption == std::to_string(askedProduct())) {
       ++rightMade;
@@ -111,8 +113,7 @@ int dealStepOf(int cell) {
 void expectAttemptCanBeFinished(const TForm1& form) {
   const bool final = form.State.Stage == FinalStage;
   const int end = final ? QuestionsInFinal + 1 : QuestionsPerTable + 1;
-  const bool inPlay = !form.Memo1.visible && !form.Label[8].visible && form.State.QuestionPos < end &&
-                      form.Panel[1].fontPoints == 0;
+  const bool inPlay = form.phase() == Phase::Answering || form.phase() == Phase::DealIn;
   if (!inPlay) return;
   std::map<int, int> needed;
   for (int p = form.State.QuestionPos; p < end; ++p) {

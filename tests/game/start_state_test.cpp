@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/stage_tables.h"
-#include "support/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace zorvik::testing {
 namespace {
@@ -32,7 +32,7 @@ TEST(StartState, FirstAttemptOfTheTableOfTwoIsReady) {
   EXPECT_FALSE(form.Label[8].visible);
   EXPECT_TRUE(form.UA1.isDefault);
   EXPECT_FALSE(game.clock.anyTimerRunning());
-  EXPECT_TRUE(game.sounds.played.empty());
+  EXPECT_TRUE(game.clock.soundsPlayed.empty());
 
   // Footer texts at start differ from the Ukrainian entries of the menu's table.
   EXPECT_EQ(form.Label[1].caption, "Скачати цю та інші програми на сайті:");
@@ -42,8 +42,8 @@ TEST(StartState, FirstAttemptOfTheTableOfTwoIsReady) {
   EXPECT_EQ(form.Caption, "Zorvik 2.0");
 
   // The first picture comes from the pool of 0..37 and lies under the board.
-  ASSERT_EQ(game.pictures.loaded.size(), 1u);
-  EXPECT_EQ(game.pictures.loaded[0], "Bin/Image/" + form.State.Pictures.PictureName + ".jpg");
+  ASSERT_EQ(game.clock.picturesLoaded.size(), 1u);
+  EXPECT_EQ(game.clock.picturesLoaded[0], "Bin/Image/" + form.State.Pictures.PictureName + ".jpg");
   EXPECT_LT(form.State.Pictures.PictureNo, 38);
 }
 
@@ -63,7 +63,7 @@ TEST(StartState, FirstAttemptEndsWithTwoTimesEightAndNeverStartsWithIt) {
 TEST(StartState, MissingPictureLeavesTheBoardEmptyAndTheGameRuns) {
   GameFixture game;
   game.start();
-  EXPECT_TRUE(game.pictures.loaded.empty());
+  EXPECT_TRUE(game.clock.picturesLoaded.empty());
   game.answerRight();
   EXPECT_EQ(game.form.State.RightCount, 1u);
 }
@@ -75,7 +75,7 @@ TEST(StartState, NextButtonAndFrameCellsDoNothingRightAfterStart) {
   const std::string question = game.form.Panel[1].caption;
   game.pressNext();
   game.click(10);
-  EXPECT_TRUE(game.sounds.played.empty());
+  EXPECT_TRUE(game.clock.soundsPlayed.empty());
   EXPECT_FALSE(game.clock.anyTimerRunning());
   EXPECT_EQ(game.form.Panel[1].caption, question);
   EXPECT_EQ(game.form.xpButton[10].captionColor, 0x0000FFu);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace zorvik::testing {
 namespace {
@@ -36,7 +36,9 @@ TEST_P(WholeGame, FromFirstQuestionToTheBanner) {
     game.playAttempt();
     ASSERT_EQ(game.form.State.Stage, stage + 1);
     game.pressNext();
-    if (stage == 8) EXPECT_EQ(game.form.Memo1.lines[1], language.onToFinal);
+    if (stage == 8) {
+      EXPECT_EQ(game.form.Memo1.lines[1], language.onToFinal);
+    }
   }
 
   game.playAttempt(1);

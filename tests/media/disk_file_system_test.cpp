@@ -4,14 +4,14 @@
 
 #include <iterator>
 
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace zorvik {
 namespace {
 
 namespace fs = std::filesystem;
 
-class DiskFileSystemTest : public testing::Test {
+class DiskFileSystemTest : public ::testing::Test {
  protected:
   DiskFileSystemTest() : files(folder.path()) {
     folder.write("Bin/Image/5.jpg", {'f', 'i', 'v', 'e'});
@@ -25,7 +25,7 @@ class DiskFileSystemTest : public testing::Test {
     return path ? fs::path(*path).lexically_relative(folder.path()).generic_string() : "";
   }
 
-  test::TempFolder folder;
+  testing::TempFolder folder;
   DiskFileSystem files;
 };
 
@@ -74,7 +74,7 @@ TEST_F(DiskFileSystemTest, OpensAFoundFileForReading) {
 }
 
 TEST(DiskFileSystem, LooksBelowTheWorkingDirectoryByDefault) {
-  const test::TempFolder folder;
+  const testing::TempFolder folder;
   folder.write("Bin/Image/5.jpg", {});
   const fs::path before = fs::current_path();
   fs::current_path(folder.path());

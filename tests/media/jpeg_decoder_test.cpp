@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "jpeg_fixture.h"
-#include "temp_folder.h"
+#include "tests/support/jpeg_writer.h"
+#include "tests/support/temp_folder.h"
 
 namespace zorvik {
 namespace {
 
-using test::encodeJpeg;
-using test::JpegFixture;
-using test::JpegKind;
+using testing::encodeJpeg;
+using testing::JpegFixture;
+using testing::JpegKind;
 
 struct Rgb {
   int r, g, b;
@@ -129,9 +129,9 @@ TEST(JpegDecoder, RefusesBrokenInputQuietly) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::string error;
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     const auto image = decodeJpeg(c.bytes, 64, 64, error);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "libjpeg must not print";
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "libjpeg must not print";
     EXPECT_FALSE(image);
     EXPECT_NE(error, "");
   }
@@ -151,7 +151,7 @@ TEST(JpegDecoder, RefusesHugeHeadersBeforeAllocating) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     std::vector<std::uint8_t> jpeg = encodeJpeg({16, 16, JpegKind::Baseline, {}, {}});
-    test::patchFrameSize(jpeg, c.width, c.height);
+    testing::patchFrameSize(jpeg, c.width, c.height);
     std::string error;
     EXPECT_FALSE(decodeJpeg(jpeg, 64, 64, error));
     EXPECT_EQ(error.find("too large") != std::string::npos, c.tooLarge) << error;
@@ -159,7 +159,7 @@ TEST(JpegDecoder, RefusesHugeHeadersBeforeAllocating) {
 }
 
 TEST(JpegDecoder, DecodesAFileAndRefusesWhatIsNotOne) {
-  const test::TempFolder folder;
+  const testing::TempFolder folder;
   const auto file = folder.write("5.jpg", encodeJpeg({}));
   std::filesystem::create_directory(folder.path() / "folder.jpg");
 

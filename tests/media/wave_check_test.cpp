@@ -1,19 +1,19 @@
-#include "media/qt/wave_check.h"
+#include "media/wave_check.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <sstream>
 
-#include "wave_fixture.h"
+#include "tests/support/wave_writer.h"
 
 namespace zorvik {
 namespace {
 
-using test::chunk;
-using test::formatChunk;
-using test::littleEndian;
-using test::riffWave;
+using testing::chunk;
+using testing::formatChunk;
+using testing::littleEndian;
+using testing::riffWave;
 
 std::string randomBytes(std::size_t count) {
   std::mt19937 generator(11);
@@ -25,7 +25,7 @@ std::string randomBytes(std::size_t count) {
 TEST(WaveCheck, PassesCompletePcmFilesOnly) {
   const std::string mono16 = formatChunk(1, 1, 44100, 16);
   const std::string frames(400, '\x10');
-  const std::string tone = test::shortTone();
+  const std::string tone = testing::shortTone();
   const struct {
     const char* name;
     std::string bytes;

@@ -22,13 +22,13 @@
 #include "file_read_override.h"
 #include "media_folder.h"
 #include "real_media_game.h"
-#include "sample_jpeg.h"
+#include "tests/support/jpeg_writer.h"
 
 namespace zorvik::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using samples::JpegKind;
+using testing::JpegKind;
 
 enum class Pictures { Shown, Refused, NotFound };
 
@@ -45,7 +45,7 @@ struct BadMediaCase {
 void PrintTo(const BadMediaCase& badCase, std::ostream* out) { *out << badCase.name; }
 
 std::string jpegOf(JpegKind kind) {
-  const std::vector<std::uint8_t> bytes = samples::encodeSampleJpeg({40, 30, kind, 80});
+  const std::vector<std::uint8_t> bytes = testing::encodeSampleJpeg({40, 30, kind, 80});
   return {bytes.begin(), bytes.end()};
 }
 

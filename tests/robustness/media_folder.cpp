@@ -4,7 +4,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "sample_jpeg.h"
+#include "tests/support/jpeg_writer.h"
 
 namespace zorvik::testing {
 namespace {
@@ -44,7 +44,7 @@ std::string silentWav() {
 }
 
 MediaFolder::MediaFolder() : root_(freshFolder()) {
-  const std::vector<std::uint8_t> picture = samples::encodeSampleJpeg({48, 48, samples::JpegKind::Baseline, 80});
+  const std::vector<std::uint8_t> picture = testing::encodeSampleJpeg({48, 48, testing::JpegKind::Baseline, 80});
   for (const std::string& path : picturePaths()) write(path, picture);
   for (const std::string& path : soundPaths()) write(path, silentWav());
   for (const std::string& path : captionPaths()) write(path, "First\r\nSecond\r\n");

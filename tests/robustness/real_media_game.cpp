@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "media/qt/picture_loader.h"
+#include "app/picture_loader.h"
 
 namespace zorvik::testing {
 namespace {

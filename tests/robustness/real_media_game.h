@@ -13,7 +13,7 @@
 
 #include "game/form.h"
 #include "media/disk_file_system.h"
-#include "media/qt/qt_sound_player.h"
+#include "app/qt_sound_player.h"
 #include "support/fake_platform.h"
 #include "support/virtual_clock.h"
 

@@ -6,6 +6,7 @@
 //                                        and the desktop icons hicolor-N.png for installing
 //   zorvik-mediagen --contact-sheet FILE paints all 40 pictures side by side into FILE (PNG)
 //   zorvik-mediagen --credits            lists the tune behind every melody
+//   zorvik-mediagen --list               lists every file of the pack, one media path a line
 
 #include <QBuffer>
 #include <QByteArray>
@@ -26,6 +27,7 @@
 #include "art/scenes.h"
 #include "captions/captions.h"
 #include "media/cp1251.h"
+#include "media_folder/media_pack_layout.h"
 #include "mediagen/pack_writer.h"
 #include "sound/cues.h"
 #include "sound/tunes.h"
@@ -89,26 +91,31 @@ QByteArray captionFile(Language language) {
   return bytes;
 }
 
-void writePack(const QString& root) {
-  PackWriter pack(root);
-  for (int n = 0; n < PictureCount; ++n) {
-    pack.writeIfMissing(QString("Bin/Image/%1.jpg").arg(n), [n] { return jpeg(paintPicture(n)); });
-  }
-  pack.writeIfMissing("Bin/Image/umnua.tab", [] { return captionFile(Language::Ukrainian); });
-  pack.writeIfMissing("Bin/Image/umnru.tab", [] { return captionFile(Language::Russian); });
-  pack.writeIfMissing("Bin/Image/umnen.tab", [] { return captionFile(Language::English); });
+QString qPath(const std::string& mediaPath) { return QString::fromStdString(mediaPath); }
 
-  pack.writeIfMissing("Bin/Melody/01.wav", [] { return wav(newRoundJingle()); });
-  pack.writeIfMissing("Bin/Melody/02.wav", [] { return wav(oopsCue()); });
-  pack.writeIfMissing("Bin/Melody/03.wav", [] { return wav(rightDing()); });
+void writePack(const QString& root) {
+  static_assert(PictureCount == PackPictureCount, "a picture for every picture file of the pack");
+  PackWriter pack(root);
+  for (int n = 0; n < PackPictureCount; ++n) {
+    pack.writeIfMissing(qPath(picturePath(n)), [n] { return jpeg(paintPicture(n)); });
+  }
+  for (Language language : {Language::Ukrainian, Language::Russian, Language::English}) {
+    pack.writeIfMissing(qPath(captionFilePath(language)), [language] { return captionFile(language); });
+  }
+  pack.writeIfMissing(qPath(cuePath(Cue::CueNewAttempt)), [] { return wav(newRoundJingle()); });
+  pack.writeIfMissing(qPath(cuePath(Cue::CueWrong)), [] { return wav(oopsCue()); });
+  pack.writeIfMissing(qPath(cuePath(Cue::CueRight)), [] { return wav(rightDing()); });
   const auto& tunes = pictureTunes();
   for (std::size_t n = 0; n < tunes.size(); ++n) {
-    pack.writeIfMissing(QString("Bin/Melody/%1.wav").arg(n),
-                        [&tune = tunes[n]] { return wav(tune.score); });
+    pack.writeIfMissing(qPath(melodyPath(static_cast<int>(n))), [&tune = tunes[n]] { return wav(tune.score); });
   }
-  pack.writeIfMissing("Bin/Melody/39.wav", [] { return wav(finalFanfare()); });
+  pack.writeIfMissing(qPath(cuePath(Cue::CueFinalWon)), [] { return wav(finalFanfare()); });
   std::printf("media pack: %d files written, %d already there and kept\n", pack.writtenCount(),
               pack.keptCount());
+}
+
+void printPackFiles() {
+  for (const std::string& file : mediaPackFiles()) std::printf("%s\n", file.c_str());
 }
 
 void writeAssets(const QString& folder) {
@@ -160,9 +167,11 @@ void run(const QStringList& args) {
     writeContactSheet(args[2]);
   } else if (args.size() == 2 && args[1] == "--credits") {
     printCredits();
+  } else if (args.size() == 2 && args[1] == "--list") {
+    printPackFiles();
   } else {
     throw std::runtime_error(
-        "usage: zorvik-mediagen DIR | --assets DIR | --contact-sheet FILE.png | --credits");
+        "usage: zorvik-mediagen DIR | --assets DIR | --contact-sheet FILE.png | --credits | --list");
   }
 }
 

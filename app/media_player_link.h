@@ -1,0 +1,25 @@
+#pragma once
+
+// Plays the cue a handler put into MediaPlayer1, once, after the handler: a
+// new play count means a new cue, even of the same file.
+
+#include <cstdint>
+
+#include "app/sound_player.h"
+#include "game/controls.h"
+
+namespace zorvik {
+
+class MediaPlayerLink {
+ public:
+  MediaPlayerLink(const MediaPlayerControl& player, SoundPlayer& sounds);
+
+  void push();
+
+ private:
+  const MediaPlayerControl& player_;
+  SoundPlayer& sounds_;
+  std::uint64_t pushedPlays_;
+};
+
+}  // namespace zorvik

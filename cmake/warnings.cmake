@@ -1,0 +1,9 @@
+# One set of warnings for every target of ours: the game, its tools, tests,
+# benchmarks and fuzzers. CI turns them into errors.
+option(ZORVIK_WARNINGS_AS_ERRORS "Fail the build on any compiler warning" "$ENV{CI}")
+
+add_library(zorvik_warnings INTERFACE)
+target_compile_options(zorvik_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wconversion
+  $<$<BOOL:${ZORVIK_WARNINGS_AS_ERRORS}>:-Werror>
+)
