@@ -20,9 +20,10 @@
 #include "app/desktop_browser.h"
 #include "app/game_window.h"
 #include "bench_table.h"
-#include "game/clock_seeded_random.h"
+#include "app/clock_seeded_random.h"
+#include "app/qt_sound_player.h"
 #include "media/disk_file_system.h"
-#include "media/qt/qt_sound_player.h"
+#include "media_folder/media_folder.h"
 #include "timer_ticks.h"
 
 namespace zorvik::bench {
@@ -36,7 +37,7 @@ struct Reveal {
 class RevealProbe {
  public:
   RevealProbe()
-      : window_({files_, sounds_, browser_, random_}),
+      : window_({media_, sounds_, browser_, random_}),
         ticks_([this](const QString& name) { afterTick(name); }) {
     window_.formCreate();
     window_.showCentred();
@@ -97,6 +98,7 @@ class RevealProbe {
   }
 
   DiskFileSystem files_;
+  MediaFolder media_{files_};
   QtSoundPlayer sounds_;
   DesktopBrowser browser_;
   ClockSeededRandom random_;

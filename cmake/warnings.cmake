@@ -5,5 +5,8 @@ option(ZORVIK_WARNINGS_AS_ERRORS "Fail the build on any compiler warning" "$ENV{
 add_library(zorvik_warnings INTERFACE)
 target_compile_options(zorvik_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wconversion
+  # Leaving the later members of an aggregate to their defaults is how our
+  # tables of test cases are written.
+  -Wno-missing-field-initializers
   $<$<BOOL:${ZORVIK_WARNINGS_AS_ERRORS}>:-Werror>
 )

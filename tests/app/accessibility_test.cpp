@@ -15,7 +15,8 @@
 
 #include "app/desktop_browser.h"
 #include "app/game_window.h"
-#include "tests/support/fake_services.h"
+#include "media_folder/media_folder.h"
+#include "tests/support/fakes.h"
 
 namespace zorvik {
 namespace {
@@ -74,11 +75,12 @@ class AccessibilityTest : public ::testing::Test {
     return question.mid(0, 1).toInt() * question.mid(4, 1).toInt();
   }
 
-  fakes::NoFiles files;
-  fakes::RecordingSounds sounds;
+  testing::FakeFiles files;
+  MediaFolder media{files};
+  testing::RecordingSounds sounds;
   DesktopBrowser browser;
-  fakes::FixedSeedRandom random;
-  GameWindow window{{files, sounds, browser, random}};
+  testing::SeededRandom random;
+  GameWindow window{{media, sounds, browser, random}};
   TForm1& form = window.form();
 };
 

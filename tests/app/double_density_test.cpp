@@ -6,20 +6,22 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "app/board_picture.h"
+#include "app/picture_view.h"
 #include "app/desktop_browser.h"
 #include "app/game_window.h"
-#include "tests/support/fake_services.h"
+#include "media_folder/media_folder.h"
+#include "tests/support/fakes.h"
 
 namespace zorvik {
 namespace {
 
 TEST(DoubleDensityTest, TheWindowKeepsItsLayoutAndDrawsTheBackgroundAndIconAtFullResolution) {
-  fakes::NoFiles files;
-  fakes::RecordingSounds sounds;
+  testing::FakeFiles files;
+  MediaFolder media{files};
+  testing::RecordingSounds sounds;
   DesktopBrowser browser;
-  fakes::FixedSeedRandom random;
-  GameWindow window{{files, sounds, browser, random}};
+  testing::SeededRandom random;
+  GameWindow window{{media, sounds, browser, random}};
   window.formCreate();
   window.showCentred();
 
@@ -41,9 +43,11 @@ TEST(DoubleDensityTest, TheBoardPictureIsDecodedAtTheScreensPixels) {
   drawn.fill(Qt::darkGreen);
   ASSERT_TRUE(drawn.save(path, "JPG"));
 
-  BoardPicture board;
+  PictureView board;
   board.setGeometry(29, 68, 320, 320);
-  ASSERT_TRUE(board.load(path.toStdString()));
+  PictureControl picture;
+  picture.load(path.toStdString());
+  board.showPicture(picture);
   EXPECT_EQ(board.image().size(), QSize(640, 640));
   EXPECT_EQ(board.image().devicePixelRatio(), 2);
 }

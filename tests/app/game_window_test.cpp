@@ -18,7 +18,8 @@
 #include <vector>
 
 #include "app/desktop_browser.h"
-#include "tests/support/fake_services.h"
+#include "media_folder/media_folder.h"
+#include "tests/support/fakes.h"
 
 namespace zorvik {
 namespace {
@@ -44,11 +45,12 @@ class GameWindowTest : public ::testing::Test {
     return control<XpButton>(qPrintable(QString("xpButton%1").arg(number)));
   }
 
-  fakes::NoFiles files;
-  fakes::RecordingSounds sounds;
+  testing::FakeFiles files;
+  MediaFolder media{files};
+  testing::RecordingSounds sounds;
   DesktopBrowser browser;
-  fakes::FixedSeedRandom random;
-  GameWindow window{{files, sounds, browser, random}};
+  testing::SeededRandom random;
+  GameWindow window{{media, sounds, browser, random}};
   TForm1& form = window.form();
   std::vector<Box> boxes;
 };
@@ -206,8 +208,10 @@ TEST_F(GameWindowTest, AHandlerThatThrowsIsShownAndWhatItChangedStillReachesTheW
 
 // Every media path is found here, so each judged answer plays a cue.
 TEST_F(GameWindowTest, CellClicksReachTheirHandlersAndAFailingCueIsShown) {
-  fakes::EveryFile everyFile;
-  GameWindow judged{{everyFile, sounds, browser, random}};
+  testing::FakeFiles everyFile;
+  everyFile.addFullPack();
+  MediaFolder everyMedia{everyFile};
+  GameWindow judged{{everyMedia, sounds, browser, random}};
   judged.setErrorBox(
       [this](const QString& caption, const QString& text) { boxes.emplace_back(caption, text); });
   judged.formCreate();

@@ -5,23 +5,32 @@
 #include <stdexcept>
 
 namespace zorvik::test {
+namespace {
+
+constexpr int GeneratorPatienceMs = 120'000;
+
+}  // namespace
 
 GeneratorRun runGenerator(const QStringList& arguments) {
   QProcess generator;
   generator.start(QStringLiteral(ZORVIK_MEDIAGEN), arguments);
-  generator.waitForFinished(60'000);
-  return {generator.exitStatus() == QProcess::NormalExit ? generator.exitCode() : -1,
-          generator.readAllStandardError().toStdString()};
+  if (!generator.waitForStarted() || !generator.waitForFinished(GeneratorPatienceMs) ||
+      generator.exitStatus() != QProcess::NormalExit) {
+    generator.kill();
+    return {-1, generator.errorString().toStdString()};
+  }
+  return {generator.exitCode(), generator.readAllStandardError().toStdString()};
 }
 
-const QTemporaryDir& generatedPack() {
-  static const QTemporaryDir* pack = [] {
-    auto* dir = new QTemporaryDir;
-    const GeneratorRun run = runGenerator({dir->path()});
-    if (run.exitCode != 0) throw std::runtime_error("the generator failed: " + run.standardError);
+const QDir& generatedPack() {
+  static const QDir pack = [] {
+    const QDir dir(QStringLiteral(ZORVIK_TEST_PACK));
+    if (!dir.exists(QStringLiteral("Bin/Image/0.jpg"))) {
+      throw std::runtime_error("no generated media pack in " + dir.path().toStdString());
+    }
     return dir;
   }();
-  return *pack;
+  return pack;
 }
 
 std::string readBytes(const QString& path) {

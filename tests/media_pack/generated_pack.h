@@ -2,22 +2,23 @@
 
 // Runs our generator the way a player's script does and reads back what it wrote.
 
+#include <QDir>
 #include <QString>
-#include <QTemporaryDir>
+#include <QStringList>
 #include <string>
 
 namespace zorvik::test {
 
 struct GeneratorRun {
-  int exitCode = -1;
+  int exitCode = -1;  // -1 when the generator did not start, crashed or did not finish
   std::string standardError;
 };
 
-// Runs zorvik-mediagen with the given arguments.
+// Runs zorvik-mediagen with the given arguments and waits for it to end.
 GeneratorRun runGenerator(const QStringList& arguments);
 
-// A pack generated once per test program into a temporary folder.
-const QTemporaryDir& generatedPack();
+// The pack the test run generated once, before the first of these tests.
+const QDir& generatedPack();
 
 std::string readBytes(const QString& path);
 

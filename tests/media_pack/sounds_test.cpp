@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "generated_pack.h"
-#include "media/qt/wave_check.h"
+#include "media/wave_check.h"
 #include "wav_reader.h"
 
 namespace zorvik {

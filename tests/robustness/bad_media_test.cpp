@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "file_read_override.h"
-#include "media_folder.h"
-#include "real_media_game.h"
+#include "tests/robustness/file_read_override.h"
+#include "tests/robustness/media_on_disk.h"
+#include "tests/robustness/real_media_game.h"
 #include "tests/support/jpeg_writer.h"
 
 namespace zorvik::testing {
@@ -34,7 +34,7 @@ enum class Pictures { Shown, Refused, NotFound };
 
 struct BadMediaCase {
   const char* name;
-  std::function<void(MediaFolder&)> lay;
+  std::function<void(MediaOnDisk&)> lay;
   Pictures pictures = Pictures::Shown;
   // The first captions of the slideshow, when the case is about them.
   std::vector<std::string> captions;
@@ -72,29 +72,29 @@ std::string garbage(std::size_t size) {
   return text;
 }
 
-std::function<void(MediaFolder&)> everyPicture(std::string bytes) {
-  return [bytes](MediaFolder& folder) {
-    for (const std::string& path : MediaFolder::picturePaths()) folder.write(path, bytes);
+std::function<void(MediaOnDisk&)> everyPicture(std::string bytes) {
+  return [bytes](MediaOnDisk& folder) {
+    for (const std::string& path : MediaOnDisk::picturePaths()) folder.write(path, bytes);
   };
 }
 
-std::function<void(MediaFolder&)> everySound(std::string bytes) {
-  return [bytes](MediaFolder& folder) {
-    for (const std::string& path : MediaFolder::soundPaths()) folder.write(path, bytes);
+std::function<void(MediaOnDisk&)> everySound(std::string bytes) {
+  return [bytes](MediaOnDisk& folder) {
+    for (const std::string& path : MediaOnDisk::soundPaths()) folder.write(path, bytes);
   };
 }
 
-std::function<void(MediaFolder&)> everyCaptionFile(std::string bytes) {
-  return [bytes](MediaFolder& folder) {
-    for (const std::string& path : MediaFolder::captionPaths()) folder.write(path, bytes);
+std::function<void(MediaOnDisk&)> everyCaptionFile(std::string bytes) {
+  return [bytes](MediaOnDisk& folder) {
+    for (const std::string& path : MediaOnDisk::captionPaths()) folder.write(path, bytes);
   };
 }
 
-void makeUnreadable(MediaFolder& folder) {
-  for (const std::string& path : MediaFolder::picturePaths()) {
+void makeUnreadable(MediaOnDisk& folder) {
+  for (const std::string& path : MediaOnDisk::picturePaths()) {
     fs::permissions(folder.root() / path, fs::perms::none);
   }
-  for (const std::string& path : MediaFolder::captionPaths()) {
+  for (const std::string& path : MediaOnDisk::captionPaths()) {
     fs::permissions(folder.root() / path, fs::perms::none);
   }
 }
@@ -124,13 +124,13 @@ class BadMedia : public ::testing::TestWithParam<BadMediaCase> {};
 
 TEST_P(BadMedia, TheGameGoesOnToItsBanner) {
   const BadMediaCase& badCase = GetParam();
-  MediaFolder folder;
+  MediaOnDisk folder;
   badCase.lay(folder);
   std::optional<WithoutFileReadOverride> withoutOverride;
   if (badCase.unreadable) {
     makeUnreadable(folder);
     withoutOverride.emplace();
-    if (std::ifstream(folder.root() / MediaFolder::picturePaths().front()).is_open()) {
+    if (std::ifstream(folder.root() / MediaOnDisk::picturePaths().front()).is_open()) {
       GTEST_SKIP() << "this process reads files with mode 000 and cannot set that aside";
     }
   }
@@ -154,14 +154,14 @@ TEST_P(BadMedia, TheGameGoesOnToItsBanner) {
   switch (badCase.pictures) {
     case Pictures::Shown:
       EXPECT_EQ(game.pictures.refused, 0);
-      EXPECT_GT(game.pictures.decoded, PictureCount);
+      EXPECT_GT(game.pictures.decoded, PackPictureCount);
       EXPECT_EQ(game.pictures.onShow.size(), QSize(320, 320));
-      EXPECT_EQ(game.slideCaptions.size(), static_cast<std::size_t>(PictureCount));
+      EXPECT_EQ(game.slideCaptions.size(), static_cast<std::size_t>(PackPictureCount));
       break;
     case Pictures::Refused:
       EXPECT_EQ(game.pictures.decoded, 0);
-      EXPECT_GT(game.pictures.refused, PictureCount);
-      EXPECT_EQ(game.slideCaptions.size(), static_cast<std::size_t>(PictureCount));
+      EXPECT_GT(game.pictures.refused, PackPictureCount);
+      EXPECT_EQ(game.slideCaptions.size(), static_cast<std::size_t>(PackPictureCount));
       break;
     case Pictures::NotFound:
       EXPECT_EQ(game.pictures.decoded + game.pictures.refused, 0);
@@ -189,12 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadMediaCase{"Grayscale", everyPicture(jpegOf(JpegKind::Grayscale)), Pictures::Shown},
         BadMediaCase{"Progressive", everyPicture(jpegOf(JpegKind::Progressive)), Pictures::Shown},
         BadMediaCase{"FolderInPlace",
-                     [](MediaFolder& folder) {
-                       for (const std::string& path : MediaFolder::picturePaths()) folder.replaceWithFolder(path);
+                     [](MediaOnDisk& folder) {
+                       for (const std::string& path : MediaOnDisk::picturePaths()) folder.replaceWithFolder(path);
                      },
                      Pictures::NotFound},
-        BadMediaCase{"UnreadableWithCaptions", [](MediaFolder&) {}, Pictures::Refused,
-                     std::vector<std::string>(PictureCount, ""), true}),
+        BadMediaCase{"UnreadableWithCaptions", [](MediaOnDisk&) {}, Pictures::Refused,
+                     std::vector<std::string>(PackPictureCount, ""), true}),
     [](const ::testing::TestParamInfo<BadMediaCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -205,8 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    everySound(silentWav().substr(0, 40) + "\xF0\xFF\xFF\x7F" + garbage(100)),
                                    Pictures::Shown, {}, false, true},
                       BadMediaCase{"FolderInPlace",
-                                   [](MediaFolder& folder) {
-                                     for (const std::string& path : MediaFolder::soundPaths()) {
+                                   [](MediaOnDisk& folder) {
+                                     for (const std::string& path : MediaOnDisk::soundPaths()) {
                                        folder.replaceWithFolder(path);
                                      }
                                    }}),
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Every byte of the upper half of the code page in one line: each one is one
 // character, and 0xC0..0xFF are the Cyrillic alphabet in order.
 TEST(BadMediaCaptions, Bytes80ToFFReadAsTheCodePageSays) {
-  MediaFolder folder;
+  MediaOnDisk folder;
   everyCaptionFile(highBytes() + "\r\n" + Two)(folder);
   RealMediaGame game(folder.root());
   EXPECT_NO_THROW(game.playWholeGame());

@@ -1,4 +1,4 @@
-#include "file_read_override.h"
+#include "tests/robustness/file_read_override.h"
 
 #include <linux/capability.h>
 #include <sys/syscall.h>

@@ -6,9 +6,11 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/sound_player.h"
 #include "game/ports.h"
 #include "media/file_system.h"
 
@@ -33,6 +35,17 @@ class FakeBrowser : public WebBrowser {
  public:
   std::vector<std::string> opened;
   void open(const std::string& address) override { opened.push_back(address); }
+};
+
+// Records every sound it is given; told to, it fails as a broken sound device would.
+class RecordingSounds : public SoundPlayer {
+ public:
+  void play(const std::string& foundPath) override {
+    if (failure) throw std::runtime_error(*failure);
+    played.push_back(foundPath);
+  }
+  std::optional<std::string> failure;
+  std::vector<std::string> played;
 };
 
 // The same numbers in every run with the same seed, so a failing test fails

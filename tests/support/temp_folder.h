@@ -21,6 +21,9 @@ class TempFolder {
   }
   ~TempFolder() {
     std::error_code ignored;
+    // A folder a test left with mode 000 must still go.
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(path_, ignored);
   }
   TempFolder(const TempFolder&) = delete;

@@ -22,6 +22,7 @@ void VirtualClock::noteChanges() {
   if (form_.MediaPlayer1.plays != seenPlays_) {
     seenPlays_ = form_.MediaPlayer1.plays;
     soundsPlayed.push_back(form_.MediaPlayer1.fileName);
+    if (onSoundPlayed) onSoundPlayed(form_.MediaPlayer1.fileName);
   }
   for (Slot& slot : slots_) {
     if (slot.timer->periodStarts() == slot.seenPeriodStarts) continue;

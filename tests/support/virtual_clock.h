@@ -40,6 +40,8 @@ class VirtualClock {
   std::vector<std::string> soundsPlayed;
   // Called after each picture laid into Image1, as the window would decode it.
   std::function<void(const std::string& file)> onPictureLoaded;
+  // Called after each cue given to MediaPlayer1, as the window would play it.
+  std::function<void(const std::string& file)> onSoundPlayed;
 
  private:
   struct Slot {

@@ -70,8 +70,6 @@ QByteArray wav(const Score& score) {
   return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-enum class Language { Ukrainian, Russian, English };
-
 QByteArray captionFile(Language language) {
   QByteArray bytes;
   for (const PictureCaption& caption : pictureCaptions()) {
