@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "art/background.h"
 #include "art/icons.h"
@@ -28,6 +29,8 @@
 #include "media/cp1251.h"
 #include "mediagen/pack_writer.h"
 #include "sound/cues.h"
+#include "sound/levels.h"
+#include "sound/loudness.h"
 #include "sound/tunes.h"
 #include "sound/wav_writer.h"
 
@@ -35,9 +38,9 @@ namespace zorvik {
 namespace {
 
 constexpr int JpegQuality = 90;
-// Every sound ends in silence that one sound backend may cut away.
+// Every sound ends in silence, because one sound backend cuts away the last
+// moments of a file.
 constexpr double TrailingSilenceSeconds = 0.3;
-constexpr double SoundPeak = 0.8;
 
 QByteArray encoded(const QImage& image, const char* format, int quality) {
   QByteArray bytes;
@@ -63,8 +66,12 @@ QByteArray jpeg(const QImage& image) {
 
 QByteArray png(const QImage& image) { return encoded(image, "png", -1); }
 
-QByteArray wav(const Score& score) {
-  const std::string bytes = wavFile(renderScore(score, SoundPeak), TrailingSilenceSeconds);
+QByteArray wav(const Score& score, double loudness) {
+  std::vector<float> samples = renderScore(score);
+  samples.resize(samples.size() + static_cast<std::size_t>(TrailingSilenceSeconds * SampleRate));
+  // Levelled with its silence, as a loudness meter measures the file.
+  setLoudness(samples, SampleRate, loudness, levels::TruePeakCeiling);
+  const std::string bytes = wavFile(samples);
   return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
@@ -98,15 +105,16 @@ void writePack(const QString& root) {
   pack.writeIfMissing("Bin/Image/umnru.tab", [] { return captionFile(Language::Russian); });
   pack.writeIfMissing("Bin/Image/umnen.tab", [] { return captionFile(Language::English); });
 
-  pack.writeIfMissing("Bin/Melody/01.wav", [] { return wav(newRoundJingle()); });
-  pack.writeIfMissing("Bin/Melody/02.wav", [] { return wav(oopsCue()); });
-  pack.writeIfMissing("Bin/Melody/03.wav", [] { return wav(rightDing()); });
+  pack.writeIfMissing("Bin/Melody/01.wav",
+                      [] { return wav(newRoundJingle(), levels::NewRoundJingle); });
+  pack.writeIfMissing("Bin/Melody/02.wav", [] { return wav(oopsCue(), levels::Oops); });
+  pack.writeIfMissing("Bin/Melody/03.wav", [] { return wav(rightDing(), levels::RightDing); });
   const auto& tunes = pictureTunes();
   for (std::size_t n = 0; n < tunes.size(); ++n) {
     pack.writeIfMissing(QString("Bin/Melody/%1.wav").arg(n),
-                        [&tune = tunes[n]] { return wav(tune.score); });
+                        [&tune = tunes[n]] { return wav(tune.score, levels::Melody); });
   }
-  pack.writeIfMissing("Bin/Melody/39.wav", [] { return wav(finalFanfare()); });
+  pack.writeIfMissing("Bin/Melody/39.wav", [] { return wav(finalFanfare(), levels::Fanfare); });
   std::printf("media pack: %d files written, %d already there and kept\n", pack.writtenCount(),
               pack.keptCount());
 }

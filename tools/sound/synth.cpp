@@ -56,7 +56,7 @@ void addNote(std::vector<float>& mix, std::size_t start, const Note& note, doubl
 
 }  // namespace
 
-std::vector<float> renderScore(const Score& score, double peak) {
+std::vector<float> renderScore(const Score& score) {
   std::vector<float> mix;
   const double secondsPerBeat = 60.0 / score.beatsPerMinute;
   for (const Part& part : score.parts) {
@@ -69,12 +69,6 @@ std::vector<float> renderScore(const Score& score, double peak) {
       }
       beat += note.beats;
     }
-  }
-  float loudest = 0.0f;
-  for (float s : mix) loudest = std::max(loudest, std::abs(s));
-  if (loudest > 0.0f) {
-    const auto scale = static_cast<float>(peak / loudest);
-    for (float& s : mix) s *= scale;
   }
   return mix;
 }

@@ -34,7 +34,8 @@ struct Score {
   std::vector<Part> parts;
 };
 
-// The mix of all parts, peak-normalised to `peak` of full scale.
-std::vector<float> renderScore(const Score& score, double peak);
+// The mix of all parts at the level their gains give; see setLoudness() for
+// bringing it to the level it is heard at.
+std::vector<float> renderScore(const Score& score);
 
 }  // namespace zorvik
