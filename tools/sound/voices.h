@@ -12,7 +12,8 @@ inline Voice musicBox() {
           .attackSeconds = 0.004,
           .decayPerSecond = 3.0,
           .releaseSeconds = 0.25,
-          .legato = 1.0};
+          .legato = 1.0,
+          .letsRing = true};
 }
 
 inline Voice flute() {
@@ -58,7 +59,8 @@ inline Voice bell() {
           .attackSeconds = 0.004,
           .decayPerSecond = 2.2,
           .releaseSeconds = 0.35,
-          .legato = 1.0};
+          .legato = 1.0,
+          .letsRing = true};
 }
 
 inline Voice pluck() {
@@ -66,7 +68,8 @@ inline Voice pluck() {
           .attackSeconds = 0.004,
           .decayPerSecond = 4.5,
           .releaseSeconds = 0.12,
-          .legato = 1.0};
+          .legato = 1.0,
+          .letsRing = true};
 }
 
 inline Voice marimba() {
@@ -74,7 +77,8 @@ inline Voice marimba() {
           .attackSeconds = 0.004,
           .decayPerSecond = 6.0,
           .releaseSeconds = 0.1,
-          .legato = 1.0};
+          .legato = 1.0,
+          .letsRing = true};
 }
 
 inline Voice bassoon() {
