@@ -154,7 +154,7 @@ std::vector<Tune> allTunes() {
            "C5 C5 D5 E5 | C5 E5 D5 G4 | C5 C5 D5 E5 | C5:2 B4:2 |"
            "C5 C5 D5 E5 | F5 E5 D5 C5 | B4 G4 A4 B4 | C5:2 C5:2"),
       // 33: fireworks over the castle
-      tune("Eine kleine Nachtmusik", "Wolfgang Amadeus Mozart", 140, strings(),
+      tune("Eine kleine Nachtmusik", "Wolfgang Amadeus Mozart", 140, detachedStrings(),
            "G4 r:0.5 D4:0.5 G4 r:0.5 D4:0.5 | G4:0.5 D4:0.5 G4:0.5 B4:0.5 D5 r |"
            "C5 r:0.5 A4:0.5 C5 r:0.5 A4:0.5 | C5:0.5 A4:0.5 F#4:0.5 A4:0.5 D4 r"),
       // 34: a dragon lights the sky

@@ -36,7 +36,7 @@ inline Voice clarinet() {
 
 inline Voice brass() {
   return {.harmonics = {1.0, 0.75, 0.55, 0.4, 0.28, 0.18, 0.1, 0.05},
-          .attackSeconds = 0.03,
+          .attackSeconds = 0.02,
           .decayPerSecond = 0.5,
           .releaseSeconds = 0.08,
           .legato = 0.88,
@@ -46,12 +46,23 @@ inline Voice brass() {
 
 inline Voice strings() {
   return {.harmonics = {1.0, 0.5, 0.33, 0.25, 0.2, 0.14, 0.1, 0.07},
-          .attackSeconds = 0.07,
+          .attackSeconds = 0.035,
           .decayPerSecond = 0.2,
           .releaseSeconds = 0.15,
           .legato = 0.95,
           .vibratoHertz = 5.5,
           .vibratoDepth = 0.004};
+}
+
+// Strings bowed short and lively, for quick notes that must not blur.
+inline Voice detachedStrings() {
+  return {.harmonics = {1.0, 0.5, 0.33, 0.25, 0.2, 0.14, 0.1, 0.07},
+          .attackSeconds = 0.012,
+          .decayPerSecond = 1.5,
+          .releaseSeconds = 0.05,
+          .legato = 0.75,
+          .vibratoHertz = 5.5,
+          .vibratoDepth = 0.002};
 }
 
 inline Voice bell() {
