@@ -147,8 +147,10 @@ std::vector<Tune> allTunes() {
            "G4 | E5:1.5 D5:0.5 C5 | D5 C5 A4 | G4 E4:4 | G4 | E5:1.5 D5:0.5 C5 |"
            "C5 B4 C5 | D5:3"),
       // 31: a dragon flies over the sea at sunset
-      tune("Largo from the Symphony \"From the New World\"", "Antonín Dvořák", 130, clarinet(),
-           "E4:1.5 G4:0.5 G4:2 | E4:1.5 D4:0.5 C4:2 | D4 E4 G4 E4 | D4:4"),
+      // (its opening phrase only, so that it can be as slow as a largo and still end
+      // within a few seconds, on its home note)
+      tune("Largo from the Symphony \"From the New World\"", "Antonín Dvořák", 76, clarinet(),
+           "E4:1.5 G4:0.5 G4:2 | E4:1.5 D4:0.5 C4:2"),
       // 32: treasure island
       tune("Yankee Doodle", "traditional", 260, flute(),
            "C5 C5 D5 E5 | C5 E5 D5 G4 | C5 C5 D5 E5 | C5:2 B4:2 |"
