@@ -1,6 +1,6 @@
 // The sounds of the pack: every cue and melody is a 16-bit PCM WAV that the
-// game's player accepts, audible, never clipped, and ending in silence that a
-// sound backend may cut without losing a note.
+// game's player accepts, never clipped, and ending in silence that a sound
+// backend may cut without losing a note. How loud each one is: sound_levels_test.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@
 
 #include "generated_pack.h"
 #include "media/wave_check.h"
+#include "sound/levels.h"
+#include "sound/loudness.h"
 #include "wav_reader.h"
 
 namespace zorvik {
@@ -46,8 +48,9 @@ TEST(MediaPackSounds, EverySoundIsCleanPcmEndingInSilence) {
     EXPECT_EQ(pcm->bitsPerSample, 16);
     EXPECT_TRUE(pcm->channels == 1 || pcm->channels == 2);
     EXPECT_TRUE(pcm->sampleRate == 44100 || pcm->sampleRate == 22050);
-    EXPECT_GT(pcm->peak(), 0.3) << "too quiet";
-    EXPECT_LT(pcm->peak(), 0.9) << "too close to clipping";
+    // A player's resampler must not clip between the samples either.
+    EXPECT_LE(decibels(truePeak(pcm->mono())), levels::TruePeakCeiling + 0.01)
+        << "too close to clipping";
     EXPECT_GE(pcm->trailingSilenceSeconds(), 0.2);
     EXPECT_GE(pcm->soundingSeconds(), sound.shortestSeconds);
     EXPECT_LE(pcm->soundingSeconds(), sound.longestSeconds);

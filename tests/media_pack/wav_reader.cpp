@@ -1,7 +1,6 @@
 #include "wav_reader.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace zorvik::test {
 namespace {
@@ -25,10 +24,12 @@ double PcmSound::trailingSilenceSeconds() const {
   return static_cast<double>(lastSound - samples.rbegin()) / channels / sampleRate;
 }
 
-double PcmSound::peak() const {
-  int loudest = 0;
-  for (std::int16_t s : samples) loudest = std::max(loudest, std::abs(static_cast<int>(s)));
-  return loudest / 32768.0;
+std::vector<float> PcmSound::mono() const {
+  std::vector<float> mixed(samples.size() / channels, 0.0f);
+  for (std::size_t i = 0; i < mixed.size() * channels; ++i) {
+    mixed[i / channels] += samples[i] / 32768.0f / static_cast<float>(channels);
+  }
+  return mixed;
 }
 
 std::optional<PcmSound> readPcm(const std::string& bytes) {

@@ -22,8 +22,8 @@ struct PcmSound {
   double trailingSilenceSeconds() const;
   // The sounding part: everything before the trailing silence.
   double soundingSeconds() const { return seconds() - trailingSilenceSeconds(); }
-  // The largest sample as a share of full scale.
-  double peak() const;
+  // The samples as shares of full scale, the channels mixed into one.
+  std::vector<float> mono() const;
 };
 
 // Nothing when the bytes are not a RIFF WAVE file with a fmt and a data chunk.

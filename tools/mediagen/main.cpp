@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "art/background.h"
 #include "art/icons.h"
@@ -30,6 +31,8 @@
 #include "media_folder/media_pack_layout.h"
 #include "mediagen/pack_writer.h"
 #include "sound/cues.h"
+#include "sound/levels.h"
+#include "sound/loudness.h"
 #include "sound/tunes.h"
 #include "sound/wav_writer.h"
 
@@ -37,9 +40,9 @@ namespace zorvik {
 namespace {
 
 constexpr int JpegQuality = 90;
-// Every sound ends in silence that one sound backend may cut away.
+// Every sound ends in silence, because one sound backend cuts away the last
+// moments of a file.
 constexpr double TrailingSilenceSeconds = 0.3;
-constexpr double SoundPeak = 0.8;
 
 QByteArray encoded(const QImage& image, const char* format, int quality) {
   QByteArray bytes;
@@ -65,8 +68,12 @@ QByteArray jpeg(const QImage& image) {
 
 QByteArray png(const QImage& image) { return encoded(image, "png", -1); }
 
-QByteArray wav(const Score& score) {
-  const std::string bytes = wavFile(renderScore(score, SoundPeak), TrailingSilenceSeconds);
+QByteArray wav(const Score& score, double loudness) {
+  std::vector<float> samples = renderScore(score);
+  samples.resize(samples.size() + static_cast<std::size_t>(TrailingSilenceSeconds * SampleRate));
+  // Levelled with its silence, as a loudness meter measures the file.
+  setLoudness(samples, SampleRate, loudness, levels::TruePeakCeiling);
+  const std::string bytes = wavFile(samples);
   return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
@@ -100,14 +107,14 @@ void writePack(const QString& root) {
   for (Language language : {Language::Ukrainian, Language::Russian, Language::English}) {
     pack.writeIfMissing(qPath(captionFilePath(language)), [language] { return captionFile(language); });
   }
-  pack.writeIfMissing(qPath(cuePath(Cue::CueNewAttempt)), [] { return wav(newRoundJingle()); });
-  pack.writeIfMissing(qPath(cuePath(Cue::CueWrong)), [] { return wav(oopsCue()); });
-  pack.writeIfMissing(qPath(cuePath(Cue::CueRight)), [] { return wav(rightDing()); });
+  pack.writeIfMissing(qPath(cuePath(Cue::CueNewAttempt)), [] { return wav(newRoundJingle(), levels::NewRoundJingle); });
+  pack.writeIfMissing(qPath(cuePath(Cue::CueWrong)), [] { return wav(oopsCue(), levels::Oops); });
+  pack.writeIfMissing(qPath(cuePath(Cue::CueRight)), [] { return wav(rightDing(), levels::RightDing); });
   const auto& tunes = pictureTunes();
   for (std::size_t n = 0; n < tunes.size(); ++n) {
-    pack.writeIfMissing(qPath(melodyPath(static_cast<int>(n))), [&tune = tunes[n]] { return wav(tune.score); });
+    pack.writeIfMissing(qPath(melodyPath(static_cast<int>(n))), [&tune = tunes[n]] { return wav(tune.score, levels::Melody); });
   }
-  pack.writeIfMissing(qPath(cuePath(Cue::CueFinalWon)), [] { return wav(finalFanfare()); });
+  pack.writeIfMissing(qPath(cuePath(Cue::CueFinalWon)), [] { return wav(finalFanfare(), levels::Fanfare); });
   std::printf("media pack: %d files written, %d already there and kept\n", pack.writtenCount(),
               pack.keptCount());
 }

@@ -25,7 +25,7 @@ Score finalFanfare() {
             "C6:1.5 G5:0.5 E5:0.5 G5:0.5 C6 | C6:4",
             1.0},
            {voices::brass(), "r:8 E5:1.5 E5:0.5 C5:0.5 E5:0.5 E5 | G5:4", 0.45},
-           {voices::softBass(), "C3:2 G2:2 | C3:2 G2:2 | C3:2 G2:2 | C3:4", 0.6}}};
+           {voices::softBass(), "C3:2 G2:2 | C3:2 G2:2 | C3:2 G2:2 | C3:4", 0.45}}};
 }
 
 }  // namespace zorvik

@@ -20,6 +20,10 @@ struct Voice {
   double legato = 0.9;           // share of the written length the note is held
   double vibratoHertz = 0.0;
   double vibratoDepth = 0.0;  // as a share of the frequency
+  // A struck voice (a bar, a bell, a string) lets a note ring on under the next
+  // one; a blown or bowed voice plays one note at a time, ending a note where
+  // the next begins. Either way a pitch struck again ends its own ringing first.
+  bool letsRing = false;
 };
 
 // One line of music: a voice, the notes and how loud this line is in the mix.
@@ -34,7 +38,8 @@ struct Score {
   std::vector<Part> parts;
 };
 
-// The mix of all parts, peak-normalised to `peak` of full scale.
-std::vector<float> renderScore(const Score& score, double peak);
+// The mix of all parts at the level their gains give; see setLoudness() for
+// bringing it to the level it is heard at.
+std::vector<float> renderScore(const Score& score);
 
 }  // namespace zorvik

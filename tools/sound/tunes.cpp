@@ -46,17 +46,19 @@ std::vector<Tune> allTunes() {
       tune("Amazing Grace", "traditional", 180, strings(),
            "G4 | C5:2 E5:0.5 C5:0.5 | E5:2 D5 | C5:2 A4 | G4:2 G4 | C5:2 E5:0.5 C5:0.5 |"
            "E5:2 D5 | G5:3"),
-      // 9: the wizard conjures stars (with its famous loud chord, as a wink)
+      // 9: the wizard conjures stars (with its famous loud chord, as a wink: a
+      // little louder than the theme, its notes a few milliseconds apart as in an
+      // orchestra, which keeps them from peaking together)
       {"Symphony No. 94 \"Surprise\", Andante (theme)",
        "Joseph Haydn",
        {100,
         {{pluck(),
           "C5:0.5 C5:0.5 E5:0.5 E5:0.5 | G5:0.5 G5:0.5 E5 | F5:0.5 F5:0.5 D5:0.5 D5:0.5 |"
           "B4:0.5 B4:0.5 G4 | r:1 C6:2",
-          0.6},
-         {brass(), "r:9 G4:2", 0.7},
-         {brass(), "r:9 E4:2", 0.7},
-         {brass(), "r:9 C4:2", 0.7}}}},
+          1.0},
+         {brass(), "r:9.02 G4:2", 0.5},
+         {brass(), "r:9.01 E4:2", 0.5},
+         {brass(), "r:9 C4:2", 0.5}}}},
       // 10: potions bubble in the wizard's tower
       tune("Rondo alla Turca", "Wolfgang Amadeus Mozart", 105, musicBox(),
            "B4:0.25 A4:0.25 G#4:0.25 A4:0.25 C5:0.5 r:0.5 | D5:0.25 C5:0.25 B4:0.25 C5:0.25 E5:0.5 "
@@ -145,14 +147,16 @@ std::vector<Tune> allTunes() {
            "G4 | E5:1.5 D5:0.5 C5 | D5 C5 A4 | G4 E4:4 | G4 | E5:1.5 D5:0.5 C5 |"
            "C5 B4 C5 | D5:3"),
       // 31: a dragon flies over the sea at sunset
-      tune("Largo from the Symphony \"From the New World\"", "Antonín Dvořák", 130, clarinet(),
-           "E4:1.5 G4:0.5 G4:2 | E4:1.5 D4:0.5 C4:2 | D4 E4 G4 E4 | D4:4"),
+      // (its opening phrase only, so that it can be as slow as a largo and still end
+      // within a few seconds, on its home note)
+      tune("Largo from the Symphony \"From the New World\"", "Antonín Dvořák", 76, clarinet(),
+           "E4:1.5 G4:0.5 G4:2 | E4:1.5 D4:0.5 C4:2"),
       // 32: treasure island
       tune("Yankee Doodle", "traditional", 260, flute(),
            "C5 C5 D5 E5 | C5 E5 D5 G4 | C5 C5 D5 E5 | C5:2 B4:2 |"
            "C5 C5 D5 E5 | F5 E5 D5 C5 | B4 G4 A4 B4 | C5:2 C5:2"),
       // 33: fireworks over the castle
-      tune("Eine kleine Nachtmusik", "Wolfgang Amadeus Mozart", 140, strings(),
+      tune("Eine kleine Nachtmusik", "Wolfgang Amadeus Mozart", 140, detachedStrings(),
            "G4 r:0.5 D4:0.5 G4 r:0.5 D4:0.5 | G4:0.5 D4:0.5 G4:0.5 B4:0.5 D5 r |"
            "C5 r:0.5 A4:0.5 C5 r:0.5 A4:0.5 | C5:0.5 A4:0.5 F#4:0.5 A4:0.5 D4 r"),
       // 34: a dragon lights the sky

@@ -12,7 +12,8 @@ inline Voice musicBox() {
           .attackSeconds = 0.004,
           .decayPerSecond = 3.0,
           .releaseSeconds = 0.25,
-          .legato = 1.0};
+          .legato = 1.0,
+          .letsRing = true};
 }
 
 inline Voice flute() {
@@ -35,7 +36,7 @@ inline Voice clarinet() {
 
 inline Voice brass() {
   return {.harmonics = {1.0, 0.75, 0.55, 0.4, 0.28, 0.18, 0.1, 0.05},
-          .attackSeconds = 0.03,
+          .attackSeconds = 0.02,
           .decayPerSecond = 0.5,
           .releaseSeconds = 0.08,
           .legato = 0.88,
@@ -45,7 +46,7 @@ inline Voice brass() {
 
 inline Voice strings() {
   return {.harmonics = {1.0, 0.5, 0.33, 0.25, 0.2, 0.14, 0.1, 0.07},
-          .attackSeconds = 0.07,
+          .attackSeconds = 0.035,
           .decayPerSecond = 0.2,
           .releaseSeconds = 0.15,
           .legato = 0.95,
@@ -53,12 +54,24 @@ inline Voice strings() {
           .vibratoDepth = 0.004};
 }
 
+// Strings bowed short and lively, for quick notes that must not blur.
+inline Voice detachedStrings() {
+  return {.harmonics = {1.0, 0.5, 0.33, 0.25, 0.2, 0.14, 0.1, 0.07},
+          .attackSeconds = 0.012,
+          .decayPerSecond = 1.5,
+          .releaseSeconds = 0.05,
+          .legato = 0.75,
+          .vibratoHertz = 5.5,
+          .vibratoDepth = 0.002};
+}
+
 inline Voice bell() {
   return {.harmonics = {1.0, 0.0, 0.3, 0.45, 0.0, 0.15, 0.0, 0.08},
           .attackSeconds = 0.004,
           .decayPerSecond = 2.2,
           .releaseSeconds = 0.35,
-          .legato = 1.0};
+          .legato = 1.0,
+          .letsRing = true};
 }
 
 inline Voice pluck() {
@@ -66,7 +79,8 @@ inline Voice pluck() {
           .attackSeconds = 0.004,
           .decayPerSecond = 4.5,
           .releaseSeconds = 0.12,
-          .legato = 1.0};
+          .legato = 1.0,
+          .letsRing = true};
 }
 
 inline Voice marimba() {
@@ -74,7 +88,8 @@ inline Voice marimba() {
           .attackSeconds = 0.004,
           .decayPerSecond = 6.0,
           .releaseSeconds = 0.1,
-          .legato = 1.0};
+          .legato = 1.0,
+          .letsRing = true};
 }
 
 inline Voice bassoon() {

@@ -15,10 +15,9 @@ void putLittleEndian(std::string& out, std::uint32_t value, int bytes) {
 
 }  // namespace
 
-std::string wavFile(const std::vector<float>& samples, double silenceSeconds) {
+std::string wavFile(const std::vector<float>& samples) {
   constexpr int BytesPerSample = 2;
-  const auto silence = static_cast<std::size_t>(silenceSeconds * SampleRate);
-  const auto dataBytes = static_cast<std::uint32_t>((samples.size() + silence) * BytesPerSample);
+  const auto dataBytes = static_cast<std::uint32_t>(samples.size() * BytesPerSample);
 
   std::string out;
   out.reserve(44 + dataBytes);
@@ -38,7 +37,6 @@ std::string wavFile(const std::vector<float>& samples, double silenceSeconds) {
     const long value = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
     putLittleEndian(out, static_cast<std::uint32_t>(static_cast<std::int16_t>(value)), 2);
   }
-  out.append(silence * BytesPerSample, '\0');
   return out;
 }
 

@@ -7,9 +7,7 @@
 
 namespace zorvik {
 
-// The whole file: RIFF header, then the samples (full scale is 1.0), then
-// `silenceSeconds` of zeros. One of the game's sound backends cuts the last
-// moments of a file, so every cue ends in silence that may be lost.
-std::string wavFile(const std::vector<float>& samples, double silenceSeconds);
+// The whole file: RIFF header, then the samples (full scale is 1.0).
+std::string wavFile(const std::vector<float>& samples);
 
 }  // namespace zorvik
