@@ -5,6 +5,9 @@ option(ZORVIK_WARNINGS_AS_ERRORS "Fail the build on any compiler warning" "$ENV{
 add_library(zorvik_warnings INTERFACE)
 target_compile_options(zorvik_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wconversion
+  # clang counts signedness to -Wconversion, g++ does not: the cells and
+  # panels are numbered with int, as the window numbers them.
+  -Wno-sign-conversion
   # Leaving the later members of an aggregate to their defaults is how our
   # tables of test cases are written.
   -Wno-missing-field-initializers

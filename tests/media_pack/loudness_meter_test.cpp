@@ -18,7 +18,7 @@ std::vector<float> tone(double frequency, double amplitude, double seconds, doub
   std::vector<float> samples(static_cast<std::size_t>(seconds * Rate));
   for (std::size_t i = 0; i < samples.size(); ++i) {
     samples[i] = static_cast<float>(
-        amplitude * std::sin(2.0 * std::numbers::pi * frequency * i / Rate + phase));
+        amplitude * std::sin(2.0 * std::numbers::pi * frequency * static_cast<double>(i) / Rate + phase));
   }
   return samples;
 }
@@ -61,7 +61,7 @@ TEST(LoudnessMeter, QuietStretchesDoNotPullTheMeasureDown) {
 TEST(LoudnessMeter, TruePeakSeesBetweenTheSamples) {
   std::vector<float> sound = tone(Rate / 4.0, 1.0, 0.5, std::numbers::pi / 4);
   for (std::size_t i = 0; i < 441; ++i) {  // fade in and out over 10 ms
-    const auto fade = static_cast<float>(i / 441.0);
+    const auto fade = static_cast<float>(static_cast<double>(i) / 441.0);
     sound[i] *= fade;
     sound[sound.size() - 1 - i] *= fade;
   }
