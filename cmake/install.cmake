@@ -1,10 +1,12 @@
-# Installs the game the way a desktop expects it: the program in bin, our media
-# pack under share/zorvik, a desktop entry that starts the game in that folder
-# (the game finds Bin/Image and Bin/Melody below its working directory), the
-# software centre's metainfo, and the icons in the hicolor theme.
+# Installs the game the way Debian lays out a game: the program in games, our
+# media pack under share/games/zorvik, a desktop entry that starts the game in
+# that folder (the game finds Bin/Image and Bin/Melody below its working
+# directory), the software centre's metainfo, the icons in the hicolor theme,
+# the manual page, and the copyright and changelog in the documentation folder.
 include(GNUInstallDirs)
 
-set(ZORVIK_MEDIA_ROOT "${CMAKE_INSTALL_FULL_DATADIR}/zorvik")
+set(ZORVIK_INSTALL_GAMEDIR games)
+set(ZORVIK_INSTALL_MEDIADIR ${CMAKE_INSTALL_DATADIR}/games/zorvik)
 set(ZORVIK_SCREENSHOT_URL "https://example.org/zorvik-screenshot.png" CACHE STRING
     "Address of the screenshot the software centre shows")
 
@@ -56,15 +58,59 @@ add_custom_command(
 )
 add_custom_target(zorvik_desktop_icons ALL DEPENDS ${ZORVIK_ICON_FILES})
 
-configure_file(${ZORVIK_PACKAGING_DIR}/zorvik.desktop.in
-               ${ZORVIK_INSTALL_BUILD_DIR}/${ZORVIK_APP_ID}.desktop @ONLY)
+# The manual page is written in scdoc and dated with the release at the top of
+# the changelog. It, the changelog and the README are packed as Debian wants
+# them, with gzip -9n: no time stamp, so every build packs the same bytes.
+find_program(ZORVIK_SCDOC scdoc REQUIRED)
+find_program(ZORVIK_GZIP gzip REQUIRED)
+find_program(ZORVIK_PARSE_CHANGELOG dpkg-parsechangelog REQUIRED)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZORVIK_PACKAGING_DIR}/changelog)
+execute_process(
+  COMMAND ${ZORVIK_PARSE_CHANGELOG} --file ${ZORVIK_PACKAGING_DIR}/changelog --show-field Timestamp
+  OUTPUT_VARIABLE ZORVIK_RELEASE_TIMESTAMP OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY
+)
+set(ZORVIK_MANUAL_PAGE ${ZORVIK_INSTALL_BUILD_DIR}/zorvik.6.gz)
+add_custom_command(
+  OUTPUT ${ZORVIK_MANUAL_PAGE}
+  COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${ZORVIK_RELEASE_TIMESTAMP}
+          ${ZORVIK_SCDOC} < ${CMAKE_SOURCE_DIR}/docs/zorvik.6.scd > ${ZORVIK_INSTALL_BUILD_DIR}/zorvik.6
+  COMMAND ${ZORVIK_GZIP} -9nf ${ZORVIK_INSTALL_BUILD_DIR}/zorvik.6
+  DEPENDS ${CMAKE_SOURCE_DIR}/docs/zorvik.6.scd
+  COMMENT "Writing the manual page"
+  VERBATIM
+)
+set(ZORVIK_PACKED_DOCUMENTS)
+foreach(document ${ZORVIK_PACKAGING_DIR}/changelog ${CMAKE_SOURCE_DIR}/README.md)
+  cmake_path(GET document FILENAME name)
+  set(packed ${ZORVIK_INSTALL_BUILD_DIR}/${name}.gz)
+  add_custom_command(
+    OUTPUT ${packed}
+    COMMAND ${ZORVIK_GZIP} -9nc ${document} > ${packed}
+    DEPENDS ${document}
+    COMMENT "Packing ${name}"
+    VERBATIM
+  )
+  list(APPEND ZORVIK_PACKED_DOCUMENTS ${packed})
+endforeach()
+add_custom_target(zorvik_documents ALL DEPENDS ${ZORVIK_MANUAL_PAGE} ${ZORVIK_PACKED_DOCUMENTS})
+
 configure_file(${ZORVIK_PACKAGING_DIR}/metainfo.xml.in
                ${ZORVIK_INSTALL_BUILD_DIR}/${ZORVIK_APP_ID}.metainfo.xml @ONLY)
+# The desktop entry names the program and the media folder under the prefix
+# actually installed into, which only the install itself knows.
+configure_file(${ZORVIK_PACKAGING_DIR}/install_desktop_entry.cmake.in
+               ${ZORVIK_INSTALL_BUILD_DIR}/install_desktop_entry.cmake @ONLY)
 
-install(TARGETS zorvik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${ZORVIK_PACK_ROOT}/Bin DESTINATION ${CMAKE_INSTALL_DATADIR}/zorvik)
-install(FILES ${ZORVIK_INSTALL_BUILD_DIR}/${ZORVIK_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(TARGETS zorvik RUNTIME DESTINATION ${ZORVIK_INSTALL_GAMEDIR})
+# A stripping install (cpack's, or `cmake --install --strip`) also drops the
+# compiler's notes in .comment, as Debian's own strip does: nothing reads them.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZORVIK_INSTALL_GAMEDIR}/zorvik\"
+                  COMMAND_ERROR_IS_FATAL ANY)
+endif()")
+install(DIRECTORY ${ZORVIK_PACK_ROOT}/Bin DESTINATION ${ZORVIK_INSTALL_MEDIADIR})
+install(SCRIPT ${ZORVIK_INSTALL_BUILD_DIR}/install_desktop_entry.cmake)
 install(FILES ${ZORVIK_INSTALL_BUILD_DIR}/${ZORVIK_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(side IN LISTS ZORVIK_ICON_SIDES)
@@ -74,7 +120,8 @@ foreach(side IN LISTS ZORVIK_ICON_SIDES)
 endforeach()
 install(FILES ${ZORVIK_PACKAGING_DIR}/${ZORVIK_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/README.md
+install(FILES ${ZORVIK_MANUAL_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${ZORVIK_PACKAGING_DIR}/copyright ${ZORVIK_PACKED_DOCUMENTS}
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 include(${CMAKE_CURRENT_LIST_DIR}/packaging.cmake)

@@ -21,9 +21,14 @@ set(CPACK_STRIP_FILES ON)
 # Most of the package is sound; xz packs it on every core.
 set(CPACK_THREADS 0)
 
-# The desktop entry names the media root under the install prefix, so the
-# package must install under that same prefix.
-set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
+# A Debian package lives under /usr, whatever prefix this build folder has for
+# `cmake --install`. cpack installs with DESTDIR pointing into its staging
+# folder, so the install sees /usr as its prefix and the desktop entry names
+# the places the package puts the game.
+set(ZORVIK_PACKAGE_PREFIX /usr)
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX ${ZORVIK_PACKAGE_PREFIX})
+set(CPACK_PACKAGING_INSTALL_PREFIX ${ZORVIK_PACKAGE_PREFIX})
 
 # dpkg-shlibdeps finds the libraries the program links, and with them the X11
 # platform plugin (it ships in libqt6gui6) and the PulseAudio output the sounds

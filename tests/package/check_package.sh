@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package with cpack, unpacks it into a scratch root and checks
-# what a desktop would find there.
+# what a desktop would find there, then has lintian look it over as Debian would.
 set -euo pipefail
 
 cpack_command=$1
@@ -18,7 +18,7 @@ fail() {
   failures=$((failures + 1))
 }
 
-for tool in dpkg-deb desktop-file-validate appstreamcli; do
+for tool in dpkg-deb dpkg-parsechangelog desktop-file-validate appstreamcli lintian; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing; run scripts/install-deps" >&2; exit 1; }
 done
 
@@ -53,6 +53,9 @@ png_size() {
   echo "$(((bytes[0] << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3]))x$(((bytes[4] << 24) | (bytes[5] << 16) | (bytes[6] << 8) | bytes[7]))"
 }
 
+# The whole package lies under /usr, the game in Debian's places for games.
+top=$(cd "$root" && find . -mindepth 1 -maxdepth 1 -printf '%P ')
+[ "$top" = "usr " ] || fail "the package installs outside /usr: $top"
 [ -x "$root$bin_dir/zorvik" ] || fail "no executable $bin_dir/zorvik"
 
 media_files=(Bin/Image/umnua.tab Bin/Image/umnru.tab Bin/Image/umnen.tab
@@ -75,8 +78,15 @@ for side in 16 22 24 32 48 64 128 256; do
   fi
 done
 expect_file "$data_dir/icons/hicolor/scalable/apps/$app_id.svg"
-expect_file "$data_dir/doc/zorvik/LICENSE"
-expect_file "$data_dir/doc/zorvik/README.md"
+expect_file "$data_dir/man/man6/zorvik.6.gz"
+expect_file "$data_dir/doc/zorvik/copyright"
+expect_file "$data_dir/doc/zorvik/README.md.gz"
+changelog="$data_dir/doc/zorvik/changelog.gz"
+expect_file "$changelog"
+if [ -f "$root$changelog" ]; then
+  latest=$(zcat "$root$changelog" | dpkg-parsechangelog --file - --show-field Version)
+  [ "$latest" = "$version" ] || fail "the changelog's latest entry is $latest, not $version"
+fi
 
 # Hints (such as a game that is also educational sitting in two menus) are fine;
 # errors and warnings are not.
@@ -87,7 +97,7 @@ if [ -f "$root$desktop_entry" ]; then
   entry_value() {
     sed -n "s/^$1=//p" "$root$desktop_entry"
   }
-  [ "$(entry_value Exec)" = zorvik ] || fail "Exec is '$(entry_value Exec)'"
+  [ "$(entry_value Exec)" = "$bin_dir/zorvik" ] || fail "Exec is '$(entry_value Exec)', not $bin_dir/zorvik"
   [ "$(entry_value Path)" = "$media_root" ] || fail "Path is '$(entry_value Path)', not $media_root"
   [ -f "$root$(entry_value Path)/Bin/Image/0.jpg" ] || fail "Path does not lead to the media pack"
   [ "$(entry_value Icon)" = "$app_id" ] || fail "Icon is '$(entry_value Icon)'"
@@ -98,6 +108,11 @@ fi
 if [ -f "$root$metainfo" ]; then
   appstreamcli validate --no-net "$root$metainfo" >"$scratch/appstream.log" 2>&1 ||
     fail "appstreamcli validate: $(cat "$scratch/appstream.log")"
+fi
+
+# Debian's own judge: any error or warning fails.
+if ! lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1; then
+  fail "lintian: $(cat "$scratch/lintian.log")"
 fi
 
 [ "$failures" -eq 0 ] || exit 1

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the build with `cmake --install` under a prefix other than the one it
+# was configured with, through DESTDIR, and checks that the desktop entry starts
+# the game where it landed.
+set -euo pipefail
+
+cmake_command=$1
+build_dir=$2
+scratch=$3
+game_dir=$4
+media_dir=$5
+data_dir=$6
+app_id=$7
+
+prefix=/opt/zorvik-elsewhere
+rm -rf "$scratch"
+DESTDIR="$scratch" "$cmake_command" --install "$build_dir" --prefix "$prefix" >"$scratch.log" 2>&1 ||
+  { cat "$scratch.log" >&2; exit 1; }
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+entry="$scratch$prefix/$data_dir/applications/$app_id.desktop"
+[ -f "$entry" ] || { echo "FAIL: no desktop entry at $entry" >&2; exit 1; }
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+path_line=$(sed -n 's/^Path=//p' "$entry")
+[ "$exec_line" = "$prefix/$game_dir/zorvik" ] || fail "Exec is '$exec_line', not $prefix/$game_dir/zorvik"
+[ "$path_line" = "$prefix/$media_dir" ] || fail "Path is '$path_line', not $prefix/$media_dir"
+[ -x "$scratch$exec_line" ] || fail "Exec does not lead to the program"
+[ -f "$scratch$path_line/Bin/Image/0.jpg" ] || fail "Path does not lead to the media pack"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "installed under $prefix: the desktop entry starts $exec_line in $path_line"
