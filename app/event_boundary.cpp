@@ -21,8 +21,9 @@ std::optional<QString> failureOf(const std::function<void()>& step) {
 
 }  // namespace
 
-EventBoundary::EventBoundary(std::function<void()> afterHandler, ErrorBox errorBox)
-    : afterHandler_(std::move(afterHandler)), errorBox_(std::move(errorBox)) {}
+EventBoundary::EventBoundary(std::function<void()> afterHandler, ErrorBox errorBox,
+                             std::ostream& errors)
+    : afterHandler_(std::move(afterHandler)), errorBox_(std::move(errorBox)), errors_(errors) {}
 
 void EventBoundary::setErrorBox(ErrorBox errorBox) { errorBox_ = std::move(errorBox); }
 
@@ -33,7 +34,17 @@ void EventBoundary::run(const std::function<void()>& handler) {
   // Catching up plays the handler's cue, which may fail as well.
   const std::optional<QString> showError = failureOf(afterHandler_);
   if (!error) error = showError;
-  if (error) errorBox_(QString::fromUtf8(ApplicationTitle), *error);
+  if (error) show(*error);
+}
+
+void EventBoundary::show(const QString& error) {
+  if (boxOpen_) {
+    errors_ << ApplicationTitle << ": " << error.toStdString() << std::endl;
+    return;
+  }
+  boxOpen_ = true;
+  errorBox_(QString::fromUtf8(ApplicationTitle), error);
+  boxOpen_ = false;
 }
 
 }  // namespace zorvik

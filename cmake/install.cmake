@@ -16,32 +16,19 @@ set(ZORVIK_INSTALL_BUILD_DIR ${CMAKE_BINARY_DIR}/install-files)
 # The media pack is drawn and synthesised afresh whenever the generator changes:
 # the generator keeps files that are already there, so the old pack goes first.
 set(ZORVIK_PACK_ROOT ${ZORVIK_INSTALL_BUILD_DIR}/media)
-set(ZORVIK_PACK_FILES
-  Bin/Image/umnua.tab
-  Bin/Image/umnru.tab
-  Bin/Image/umnen.tab
-  Bin/Melody/01.wav
-  Bin/Melody/02.wav
-  Bin/Melody/03.wav
-  Bin/Melody/39.wav
-)
-foreach(n RANGE 39)
-  list(APPEND ZORVIK_PACK_FILES Bin/Image/${n}.jpg)
-endforeach()
-foreach(n RANGE 37)
-  list(APPEND ZORVIK_PACK_FILES Bin/Melody/${n}.wav)
-endforeach()
-list(TRANSFORM ZORVIK_PACK_FILES PREPEND ${ZORVIK_PACK_ROOT}/ OUTPUT_VARIABLE ZORVIK_PACK_OUTPUTS)
-
+# The generator knows the pack's files (zorvik-mediagen --list); the stamp
+# stands for all of them.
+set(ZORVIK_PACK_STAMP ${ZORVIK_INSTALL_BUILD_DIR}/media.stamp)
 add_custom_command(
-  OUTPUT ${ZORVIK_PACK_OUTPUTS}
+  OUTPUT ${ZORVIK_PACK_STAMP}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${ZORVIK_PACK_ROOT}/Bin
   COMMAND zorvik-mediagen ${ZORVIK_PACK_ROOT}
+  COMMAND ${CMAKE_COMMAND} -E touch ${ZORVIK_PACK_STAMP}
   DEPENDS zorvik-mediagen
   COMMENT "Writing the media pack to install"
   VERBATIM
 )
-add_custom_target(zorvik_media_pack ALL DEPENDS ${ZORVIK_PACK_OUTPUTS})
+add_custom_target(zorvik_media_pack ALL DEPENDS ${ZORVIK_PACK_STAMP})
 
 # The desktop icons come from the same drawing as the window's icons, at the
 # sizes of HicolorIconSides in tools/art/icons.h.

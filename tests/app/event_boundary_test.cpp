@@ -7,6 +7,8 @@
 
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -49,6 +51,29 @@ TEST_F(EventBoundaryTest, ATimerWhoseHandlerThrowsKeepsTicking) {
   timer.start(1);
   EXPECT_TRUE(QTest::qWaitFor([this] { return boxes.size() >= 3; }, 5000));
   EXPECT_TRUE(timer.isActive());
+}
+
+// A box waits in an event loop of its own, in which the timers go on ticking;
+// a tick that fails meanwhile must not pile a second box on the first.
+TEST(EventBoundaryBoxes, WhileABoxIsOpenFurtherErrorsGoToTheErrorStream) {
+  std::ostringstream errors;
+  std::vector<QString> boxes;
+  std::function<void()> failingTick;
+  EventBoundary boundary(
+      [] {},
+      [&](const QString&, const QString& text) {
+        boxes.push_back(text);
+        if (boxes.size() == 1) failingTick();  // a tick while the first box is open
+      },
+      errors);
+  failingTick = [&] { boundary.run([] { throw std::runtime_error("second"); }); };
+
+  boundary.run([] { throw std::runtime_error("first"); });
+  EXPECT_EQ(boxes, std::vector<QString>{"first"});
+  EXPECT_EQ(errors.str(), "Zorvik 2.0: second\n");
+
+  boundary.run([] { throw std::runtime_error("third"); });
+  EXPECT_EQ(boxes, (std::vector<QString>{"first", "third"})) << "once closed, the next error has a box";
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "tests/support/game_fixture.h"
 
 namespace zorvik {
 namespace {
@@ -66,6 +70,38 @@ TEST_F(TimerLinkTest, OffAndOnWithinOneHandlerRestarts) {
   timer.setEnabled(true);
   link.push();
   EXPECT_TRUE(qtimer.isActive());
+}
+
+// The rules are tested on a virtual clock; it must start a new period on
+// exactly the changes on which the window's link restarts its QTimer.
+TEST(VirtualClockAgainstTimerLink, BothStartANewPeriodOnTheSameChanges) {
+  testing::GameFixture game;
+  Timer& timer = game.form.Timer1;
+  QTimer qtimer;
+  TimerLink link{timer, qtimer};
+  const std::vector<std::function<void()>> changes = {
+      [&] { timer.setEnabled(true); },
+      [&] { timer.setEnabled(true); },
+      [&] { timer.setInterval(timer.interval()); },
+      [&] { timer.setInterval(200); },
+      [&] {
+        timer.setEnabled(false);
+        timer.setEnabled(true);
+      },
+      [&] {
+        timer.setInterval(150);
+        timer.setInterval(200);
+      },
+      [&] { timer.setEnabled(false); },
+  };
+  for (std::size_t step = 0; step < changes.size(); ++step) {
+    game.clock.advance(5);  // far less than any interval here: no tick falls due
+    qtimer.stop();
+    game.clock.event(changes[step]);
+    link.push();
+    const bool virtualRestart = game.clock.nextTick(timer) == game.clock.now() + timer.interval();
+    EXPECT_EQ(qtimer.isActive(), virtualRestart) << "change " << step;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ bin_dir=$5
 media_root=$6
 data_dir=$7
 app_id=$8
+generator=$9
 
 failures=0
 fail() {
@@ -58,13 +59,12 @@ top=$(cd "$root" && find . -mindepth 1 -maxdepth 1 -printf '%P ')
 [ "$top" = "usr " ] || fail "the package installs outside /usr: $top"
 [ -x "$root$bin_dir/zorvik" ] || fail "no executable $bin_dir/zorvik"
 
-media_files=(Bin/Image/umnua.tab Bin/Image/umnru.tab Bin/Image/umnen.tab
-             Bin/Melody/01.wav Bin/Melody/02.wav Bin/Melody/03.wav Bin/Melody/39.wav)
-for n in $(seq 0 39); do media_files+=("Bin/Image/$n.jpg"); done
-for n in $(seq 0 37); do media_files+=("Bin/Melody/$n.wav"); done
+# The pack's files as the generator lists them, and nothing else.
+mapfile -t media_files < <("$generator" --list)
+[ "${#media_files[@]}" -gt 0 ] || fail "the generator lists no media files"
 for file in "${media_files[@]}"; do expect_file "$media_root/$file"; done
 shipped=$( (find "$root$media_root/Bin" -type f 2>/dev/null || true) | wc -l)
-[ "$shipped" -eq 85 ] || fail "the media pack has $shipped files, not 85"
+[ "$shipped" -eq "${#media_files[@]}" ] || fail "the media pack has $shipped files, not ${#media_files[@]}"
 
 desktop_entry="$data_dir/applications/$app_id.desktop"
 metainfo="$data_dir/metainfo/$app_id.metainfo.xml"

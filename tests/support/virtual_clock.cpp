@@ -59,6 +59,13 @@ bool VirtualClock::anyTimerRunning() const {
   return false;
 }
 
+std::optional<long> VirtualClock::nextTick(const Timer& timer) const {
+  for (const Slot& slot : slots_) {
+    if (slot.timer == &timer && timer.enabled()) return slot.due;
+  }
+  return std::nullopt;
+}
+
 bool VirtualClock::runUntilIdle(long limitMs) {
   const long until = now_ + limitMs;
   while (anyTimerRunning() && now_ < until) advance(10);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ class VirtualClock {
 
   long now() const { return now_; }
   bool anyTimerRunning() const;
+  // When one of the form's timers ticks next; nothing while it is off.
+  std::optional<long> nextTick(const Timer& timer) const;
 
   // Every file laid into Image1 and every cue played, in order.
   std::vector<std::string> picturesLoaded;
