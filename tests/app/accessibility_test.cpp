@@ -13,10 +13,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/desktop_browser.h"
 #include "app/game_window.h"
-#include "media_folder/media_folder.h"
-#include "tests/support/fakes.h"
+#include "tests/support/test_window.h"
 
 namespace zorvik {
 namespace {
@@ -75,13 +73,10 @@ class AccessibilityTest : public ::testing::Test {
     return question.mid(0, 1).toInt() * question.mid(4, 1).toInt();
   }
 
-  testing::FakeFiles files;
-  MediaFolder media{files};
-  testing::RecordingSounds sounds;
-  DesktopBrowser browser;
-  testing::SeededRandom random;
-  GameWindow window{{media, sounds, browser, random}};
-  TForm1& form = window.form();
+  testing::TestWindow test;
+  GameWindow& window = test.window;
+  TForm1& form = test.form;
+  testing::RecordingSounds& sounds = test.sounds;
 };
 
 TEST_F(AccessibilityTest, EveryControlIsNamedAfterWhatItShows) {

@@ -7,21 +7,15 @@
 #include <QTemporaryDir>
 
 #include "app/picture_view.h"
-#include "app/desktop_browser.h"
 #include "app/game_window.h"
-#include "media_folder/media_folder.h"
-#include "tests/support/fakes.h"
+#include "tests/support/test_window.h"
 
 namespace zorvik {
 namespace {
 
 TEST(DoubleDensityTest, TheWindowKeepsItsLayoutAndDrawsTheBackgroundAndIconAtFullResolution) {
-  testing::FakeFiles files;
-  MediaFolder media{files};
-  testing::RecordingSounds sounds;
-  DesktopBrowser browser;
-  testing::SeededRandom random;
-  GameWindow window{{media, sounds, browser, random}};
+  testing::TestWindow test;
+  GameWindow& window = test.window;
   window.formCreate();
   window.showCentred();
 

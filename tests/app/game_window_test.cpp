@@ -17,9 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/desktop_browser.h"
 #include "media_folder/media_folder.h"
-#include "tests/support/fakes.h"
+#include "tests/support/test_window.h"
 
 namespace zorvik {
 namespace {
@@ -45,13 +44,10 @@ class GameWindowTest : public ::testing::Test {
     return control<XpButton>(qPrintable(QString("xpButton%1").arg(number)));
   }
 
-  testing::FakeFiles files;
-  MediaFolder media{files};
-  testing::RecordingSounds sounds;
-  DesktopBrowser browser;
-  testing::SeededRandom random;
-  GameWindow window{{media, sounds, browser, random}};
-  TForm1& form = window.form();
+  testing::TestWindow test;
+  GameWindow& window = test.window;
+  TForm1& form = test.form;
+  testing::RecordingSounds& sounds = test.sounds;
   std::vector<Box> boxes;
 };
 
@@ -211,7 +207,7 @@ TEST_F(GameWindowTest, CellClicksReachTheirHandlersAndAFailingCueIsShown) {
   testing::FakeFiles everyFile;
   everyFile.addFullPack();
   MediaFolder everyMedia{everyFile};
-  GameWindow judged{{everyMedia, sounds, browser, random}};
+  GameWindow judged{{everyMedia, sounds, test.browser, test.random}};
   judged.setErrorBox(
       [this](const QString& caption, const QString& text) { boxes.emplace_back(caption, text); });
   judged.formCreate();
