@@ -20,6 +20,8 @@ class DesktopGame {
   // Prepares the first attempt and shows the window.
   void start();
 
+  GameWindow& window() { return window_; }
+
  private:
   DiskFileSystem files_;
   MediaFolder media_{files_};

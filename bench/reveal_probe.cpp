@@ -17,13 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop_browser.h"
-#include "app/game_window.h"
+#include "app/desktop_game.h"
 #include "bench_table.h"
-#include "app/clock_seeded_random.h"
-#include "app/qt_sound_player.h"
-#include "media/disk_file_system.h"
-#include "media_folder/media_folder.h"
 #include "timer_ticks.h"
 
 namespace zorvik::bench {
@@ -37,10 +32,8 @@ struct Reveal {
 class RevealProbe {
  public:
   RevealProbe()
-      : window_({media_, sounds_, browser_, random_}),
-        ticks_([this](const QString& name) { afterTick(name); }) {
-    window_.formCreate();
-    window_.showCentred();
+      : ticks_([this](const QString& name) { afterTick(name); }) {
+    game_.start();
   }
 
   // Plays the table on show without a mistake, times its reveal and moves on.
@@ -48,7 +41,7 @@ class RevealProbe {
     waitUntil([this] { return !anyTimerRunning(); });  // the deal-in
     for (int question = 0; question < QuestionsPerTable; ++question) {
       const int cell = cellWithAskedProduct();
-      window_.runHandler([this, cell] { form().xpButton1Click(cell); });
+      window_.runHandler([this, cell] { form().cellClick(cell); });
       waitUntil([this] { return !form().Timer1.enabled() && !revealRunning_; });
     }
     const Reveal reveal = last_;
@@ -97,12 +90,8 @@ class RevealProbe {
     waiting_ = nullptr;
   }
 
-  DiskFileSystem files_;
-  MediaFolder media_{files_};
-  QtSoundPlayer sounds_;
-  DesktopBrowser browser_;
-  ClockSeededRandom random_;
-  GameWindow window_;
+  DesktopGame game_;
+  GameWindow& window_ = game_.window();
   TimerTicks ticks_;
   QEventLoop loop_;
   std::function<bool()> waiting_;
