@@ -154,7 +154,7 @@ std::string megabytes(std::int64_t bytes) {
 // The EXIF block among the APP1 segments (XMP comes in APP1 too); empty when
 // there is none.
 std::span<const std::uint8_t> exifBlock(const jpeg_decompress_struct& info) {
-  constexpr char exifHeader[] = "Exif\0";  // and the string's own terminating zero
+  constexpr std::uint8_t exifHeader[] = {'E', 'x', 'i', 'f', 0, 0};
   for (jpeg_saved_marker_ptr marker = info.marker_list; marker != nullptr; marker = marker->next) {
     if (marker->marker == JPEG_APP0 + 1 && marker->data_length >= sizeof exifHeader &&
         std::memcmp(marker->data, exifHeader, sizeof exifHeader) == 0) {
