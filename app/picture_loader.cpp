@@ -28,8 +28,9 @@ QImage adopt(DecodedImage& decoded) {
 }
 
 QImage stretchToTarget(std::optional<DecodedImage>& decoded, QSize target,
-                       const std::string& reason, std::string* error) {
+                       const std::string& reason, std::string* error, std::string* warning) {
   if (!decoded) return fail(reason, error);
+  if (warning != nullptr) *warning = decoded->warning;
   QImage picture = adopt(*decoded);
   if (picture.size() == target) return picture;
   return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -37,20 +38,22 @@ QImage stretchToTarget(std::optional<DecodedImage>& decoded, QSize target,
 
 }  // namespace
 
-QImage loadPicture(const std::string& path, QSize target, std::string* error) {
+QImage loadPicture(const std::string& path, QSize target, std::string* error,
+                   std::string* warning) {
   if (target.isEmpty()) return fail("empty target size", error);
   std::string reason;
   auto decoded = decodeJpegFile(path, target.width(), target.height(), reason);
-  return stretchToTarget(decoded, target, reason, error);
+  return stretchToTarget(decoded, target, reason, error, warning);
 }
 
-QImage decodeJpegBytes(const QByteArray& bytes, QSize target, std::string* error) {
+QImage decodeJpegBytes(const QByteArray& bytes, QSize target, std::string* error,
+                       std::string* warning) {
   if (target.isEmpty()) return fail("empty target size", error);
   std::string reason;
   const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                            static_cast<std::size_t>(bytes.size()));
   auto decoded = decodeJpeg(data, target.width(), target.height(), reason);
-  return stretchToTarget(decoded, target, reason, error);
+  return stretchToTarget(decoded, target, reason, error, warning);
 }
 
 }  // namespace zorvik

@@ -11,13 +11,17 @@
 
 namespace zorvik {
 
-// target is in device pixels; the picture comes back with a device pixel
-// ratio of 1 for the caller to set. A null QImage and the reason in *error
-// (when error is not null) if the picture cannot be read or decoded.
-QImage loadPicture(const std::string& path, QSize target, std::string* error);
+// target is in device pixels; the picture comes back upright, with a device
+// pixel ratio of 1 for the caller to set. A null QImage and the reason in
+// *error (when error is not null) if the picture cannot be read or decoded;
+// what was odd about a picture that shows anyway in *warning (when warning is
+// not null), left empty when nothing was.
+QImage loadPicture(const std::string& path, QSize target, std::string* error,
+                   std::string* warning = nullptr);
 
 // The same for a picture held in memory, such as the background picture
 // built into the program as a resource.
-QImage decodeJpegBytes(const QByteArray& bytes, QSize target, std::string* error);
+QImage decodeJpegBytes(const QByteArray& bytes, QSize target, std::string* error,
+                       std::string* warning = nullptr);
 
 }  // namespace zorvik

@@ -14,26 +14,29 @@ void PictureView::showPicture(const PictureControl& picture) {
   if (picture.loads == shownLoads_) return;
   shownLoads_ = picture.loads;
   std::string error;
-  QImage decoded = decode(picture, error);
+  std::string warning;
+  QImage decoded = decode(picture, error, warning);
   if (decoded.isNull()) {
-    std::cerr << "Cannot show " << picture.file << ": " << error << '\n';
+    std::cerr << "zorvik: " << picture.file << ": " << error << '\n';
     return;
   }
+  if (!warning.empty()) std::cerr << "zorvik: " << picture.file << ": " << warning << '\n';
   decoded.setDevicePixelRatio(devicePixelRatioF());
   image_ = decoded;
   update();
 }
 
 // Pictures that come with the program are built into it as resources.
-QImage PictureView::decode(const PictureControl& picture, std::string& error) const {
+QImage PictureView::decode(const PictureControl& picture, std::string& error,
+                           std::string& warning) const {
   const QSize target = size() * devicePixelRatioF();
-  if (!picture.builtIn) return loadPicture(picture.file, target, &error);
+  if (!picture.builtIn) return loadPicture(picture.file, target, &error, &warning);
   QFile resource(QStringLiteral(":/assets/") + QString::fromStdString(picture.file));
   if (!resource.open(QIODevice::ReadOnly)) {
     error = "not built into the program";
     return {};
   }
-  return decodeJpegBytes(resource.readAll(), target, &error);
+  return decodeJpegBytes(resource.readAll(), target, &error, &warning);
 }
 
 void PictureView::paintEvent(QPaintEvent*) {

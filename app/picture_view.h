@@ -22,14 +22,15 @@ class PictureView : public QWidget {
 
   // Decodes the control's picture when the control has had a new load since
   // the last call; a picture that cannot be decoded leaves the one on show,
-  // with one line on stderr.
+  // with one line on stderr. A picture with a warning shows, and the warning
+  // is that line.
   void showPicture(const PictureControl& picture);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QImage decode(const PictureControl& picture, std::string& error) const;
+  QImage decode(const PictureControl& picture, std::string& error, std::string& warning) const;
 
   QImage image_;
   std::uint64_t shownLoads_ = 0;

@@ -1,6 +1,7 @@
-// Any bytes at all may sit in a picture file of the media folder. The decoder
-// must hand back a picture or an error text, and a picture must be exactly as
-// large as it says.
+// Any bytes at all may sit in a picture file of the media folder, an EXIF
+// block among them. The decoder must hand back a picture or an error text, a
+// picture must be exactly as large as it says, and its warning, if any, must
+// fit on the one line it is shown on.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,7 @@ void checkShape(const zorvik::DecodedImage& image) {
   const auto expected = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) *
                         zorvik::DecodedBytesPerPixel;
   if (image.width <= 0 || image.height <= 0 || image.pixels.size() != expected) __builtin_trap();
+  if (image.warning.find('\n') != std::string::npos) __builtin_trap();
 }
 
 }  // namespace

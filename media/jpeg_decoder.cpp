@@ -2,11 +2,17 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
 #include <jpeglib.h>
+// After jpeglib.h, which it needs: the names of libjpeg's messages.
+#include <jerror.h>
+
+#include "media/exif_orientation.h"
+#include "media/orientation.h"
 
 namespace zorvik {
 namespace {
@@ -17,6 +23,7 @@ struct ErrorManager {
   jpeg_error_mgr base;
   std::jmp_buf returnPoint;
   char message[JMSG_LENGTH_MAX];
+  char warning[JMSG_LENGTH_MAX];  // the first warning that let decoding go on
 };
 
 [[noreturn]] void abortDecoding(j_common_ptr info) {
@@ -25,18 +32,32 @@ struct ErrorManager {
   std::longjmp(errors->returnPoint, 1);
 }
 
-// Level -1 is a warning about corrupt data: such a picture is refused like a
-// broken one, never shown half grey. Trace messages (level 0 and up) are dropped.
+// Warnings about data that is merely extra or odd: bytes before a marker
+// that belong to nothing, a JFIF or Adobe header of a kind libjpeg does not
+// know. The picture data itself is whole.
+bool isHarmless(int messageCode) {
+  return messageCode == JWRN_EXTRANEOUS_DATA || messageCode == JWRN_JFIF_MAJOR ||
+         messageCode == JWRN_ADOBE_XFORM;
+}
+
+// Level -1 is a warning. Any other warning is about damaged or missing
+// picture data (a file that ends early among them): such a picture is
+// refused like a broken one, never shown half grey. Trace messages (level 0
+// and up) are dropped.
 void onMessage(j_common_ptr info, int level) {
-  if (level < 0) abortDecoding(info);
+  if (level >= 0) return;
+  if (!isHarmless(info->err->msg_code)) abortDecoding(info);
+  auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+  if (errors->warning[0] == '\0') info->err->format_message(info, errors->warning);
 }
 
 void dropMessage(j_common_ptr) {}
 
-// libjpeg's C state and nothing else; the steps below run on it.
+// libjpeg's C state and what the steps learn from it; nothing else.
 struct Decompressor {
   jpeg_decompress_struct info;
   ErrorManager errors;
+  bool multipleScans;
 
   ~Decompressor() { jpeg_destroy_decompress(&info); }
 };
@@ -52,6 +73,11 @@ bool readHeader(Decompressor* decompressor, const std::uint8_t* data, std::size_
   decompressor->errors.base.output_message = dropMessage;
   if (setjmp(decompressor->errors.returnPoint)) return false;
   jpeg_create_decompress(&decompressor->info);
+  // libjpeg checks only its buffers of whole pictures against this bound, and
+  // having no backing store to spill them to, it refuses a picture whose
+  // buffers would pass it. bytesToDecode() counts the same and more, and says why.
+  decompressor->info.mem->max_memory_to_use = MaxDecodingBytes;
+  jpeg_save_markers(&decompressor->info, JPEG_APP0 + 1, 0xFFFF);
   jpeg_mem_src(&decompressor->info, data, size);
   jpeg_read_header(&decompressor->info, TRUE);
   return true;
@@ -63,6 +89,7 @@ bool chooseOutput(Decompressor* decompressor, int scale, J_COLOR_SPACE colorSpac
   decompressor->info.scale_denom = 8;
   decompressor->info.out_color_space = colorSpace;
   jpeg_calc_output_dimensions(&decompressor->info);
+  decompressor->multipleScans = jpeg_has_multiple_scans(&decompressor->info);
   return true;
 }
 
@@ -98,6 +125,52 @@ bool isTooLarge(unsigned width, unsigned height) {
 // A side of the image libjpeg produces at the DCT scale M/8: it rounds up.
 int scaledSide(int side, int scale) { return (side * scale + 7) / 8; }
 
+std::int64_t roundedUp(std::int64_t value, std::int64_t multiple) {
+  return (value + multiple - 1) / multiple * multiple;
+}
+
+// What the decode will take: our decoded pixels, and for a picture in
+// several scans libjpeg's buffer of every 8x8 block of coefficients of every
+// component, each component in whole MCUs. Whatever the DCT scale, that
+// buffer holds the picture at full size: scaling happens as the blocks leave it.
+std::int64_t bytesToDecode(const Decompressor& decompressor) {
+  const jpeg_decompress_struct& info = decompressor.info;
+  std::int64_t bytes =
+      static_cast<std::int64_t>(info.output_width) * info.output_height * DecodedBytesPerPixel;
+  if (!decompressor.multipleScans) return bytes;
+  for (int i = 0; i < info.num_components; ++i) {
+    const jpeg_component_info& component = info.comp_info[i];
+    bytes += roundedUp(component.width_in_blocks, component.h_samp_factor) *
+             roundedUp(component.height_in_blocks, component.v_samp_factor) *
+             static_cast<std::int64_t>(sizeof(JBLOCK));
+  }
+  return bytes;
+}
+
+std::string megabytes(std::int64_t bytes) {
+  return std::to_string((bytes + Megabyte - 1) / Megabyte) + " MB";
+}
+
+// The EXIF block among the APP1 segments (XMP comes in APP1 too); empty when
+// there is none.
+std::span<const std::uint8_t> exifBlock(const jpeg_decompress_struct& info) {
+  constexpr std::uint8_t exifHeader[] = {'E', 'x', 'i', 'f', 0, 0};
+  for (jpeg_saved_marker_ptr marker = info.marker_list; marker != nullptr; marker = marker->next) {
+    if (marker->marker == JPEG_APP0 + 1 && marker->data_length >= sizeof exifHeader &&
+        std::memcmp(marker->data, exifHeader, sizeof exifHeader) == 0) {
+      return {marker->data, marker->data_length};
+    }
+  }
+  return {};
+}
+
+std::string warningOf(const Decompressor& decompressor) {
+  if (decompressor.errors.warning[0] != '\0') return decompressor.errors.warning;
+  const std::size_t after = decompressor.info.src->bytes_in_buffer;
+  if (after > 0) return std::to_string(after) + " bytes of extra data after the end of the picture";
+  return {};
+}
+
 }  // namespace
 
 int dctScaleFor(int width, int height, int targetWidth, int targetHeight) {
@@ -123,12 +196,23 @@ std::optional<DecodedImage> decodeJpeg(std::span<const std::uint8_t> bytes, int 
     return std::nullopt;
   }
 
+  // A picture stored on its side covers the target when its stored shape
+  // covers the target turned the same way.
+  const int orientation = exifOrientation(exifBlock(decompressor.info));
+  const bool onItsSide = turnsOnItsSide(orientation);
+  const int scale =
+      dctScaleFor(static_cast<int>(width), static_cast<int>(height),
+                  onItsSide ? targetHeight : targetWidth, onItsSide ? targetWidth : targetHeight);
   const J_COLOR_SPACE stored = decompressor.info.jpeg_color_space;
   const bool cmyk = stored == JCS_CMYK || stored == JCS_YCCK;
-  const int scale = dctScaleFor(static_cast<int>(width), static_cast<int>(height), targetWidth,
-                                targetHeight);
   if (!chooseOutput(&decompressor, scale, cmyk ? JCS_CMYK : JCS_EXT_RGBX)) {
     error = decompressor.errors.message;
+    return std::nullopt;
+  }
+  const std::int64_t needed = bytesToDecode(decompressor);
+  if (needed > MaxDecodingBytes) {
+    error = "decoding the picture would take " + megabytes(needed) + ", more than the " +
+            megabytes(MaxDecodingBytes) + " allowed";
     return std::nullopt;
   }
 
@@ -144,16 +228,24 @@ std::optional<DecodedImage> decodeJpeg(std::span<const std::uint8_t> bytes, int 
     error = decompressor.errors.message;
     return std::nullopt;
   }
+  image.warning = warningOf(decompressor);
   if (cmyk) invertedCmykToRgbx(image.pixels);
-  return image;
+  return turnUpright(std::move(image), orientation);
 }
 
 std::optional<DecodedImage> decodeJpegFile(const std::string& path, int targetWidth,
                                            int targetHeight, std::string& error) {
+  // The size comes from the directory entry: a file too large to be a
+  // picture is refused before a byte of it is read.
   std::error_code failure;
   const std::uintmax_t size = std::filesystem::file_size(path, failure);
   if (failure) {
     error = "cannot open: " + failure.message();
+    return std::nullopt;
+  }
+  if (size > static_cast<std::uintmax_t>(MaxJpegFileBytes)) {
+    error = "the file is " + megabytes(static_cast<std::int64_t>(size)) + ", larger than the " +
+            megabytes(MaxJpegFileBytes) + " a picture may have";
     return std::nullopt;
   }
   std::ifstream in(path, std::ios::binary);

@@ -58,6 +58,35 @@ TEST(PictureLoader, StretchesBytesToExactlyTheTarget) {
   }
 }
 
+// A phone held upright stores its photo on its side and says so in EXIF:
+// stored red over blue and turned a quarter clockwise, it stands blue beside
+// red, and so it fills the square.
+TEST(PictureLoader, TurnsAPhonePhotoUprightBeforeStretchingIt) {
+  const testing::TempFolder folder;
+  const std::vector<std::uint8_t> photo =
+      encodeJpeg({4000, 3000, JpegKind::Baseline, {220, 20, 20}, {20, 20, 220}});
+  const std::string path =
+      folder.write("5.jpg", testing::withSegment(photo, 0xE1, testing::exifBlock(6))).string();
+  std::string error;
+  std::string warning = "stale";
+  const QImage picture = loadPicture(path, {320, 320}, &error, &warning);
+  ASSERT_FALSE(picture.isNull()) << error;
+  EXPECT_EQ(picture.size(), QSize(320, 320));
+  EXPECT_GT(picture.pixelColor(80, 160).blue(), 180) << "blue on the left";
+  EXPECT_GT(picture.pixelColor(240, 160).red(), 180) << "red on the right";
+  EXPECT_EQ(warning, "") << "nothing odd about it";
+}
+
+TEST(PictureLoader, PassesOnTheWarningOfAPictureThatShows) {
+  std::vector<std::uint8_t> jpeg = redOverBlue();
+  jpeg.insert(jpeg.end(), 10, 0);
+  std::string warning;
+  const QImage picture = decodeJpegBytes(asBytes(jpeg), {320, 320}, nullptr, &warning);
+  ASSERT_FALSE(picture.isNull());
+  expectRedOverBlue(picture);
+  EXPECT_EQ(warning, "10 bytes of extra data after the end of the picture");
+}
+
 TEST(PictureLoader, GivesANullPictureAndTheReasonOnFailure) {
   const testing::TempFolder folder;
   const std::string garbage = folder.write("garbage.jpg", {'n', 'o', 't', ' ', 'j', 'p', 'g'}).string();

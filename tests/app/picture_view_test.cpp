@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/jpeg_writer.h"
 #include "tests/support/temp_folder.h"
 
@@ -31,6 +33,35 @@ TEST(PictureView, ShowsEachLoadAndKeepsThePictureWhenTheNextCannotBeDecoded) {
 
   view.showPicture(control);
   EXPECT_EQ(view.image(), shown) << "nothing new to show";
+}
+
+// One line each on stderr: why a picture was refused, and what was odd about
+// one that shows.
+TEST(PictureView, SaysOnOneLineWhatWasWrongWithAPicture) {
+  const testing::TempFolder folder;
+  std::vector<std::uint8_t> withJunk =
+      testing::encodeJpeg({.top = {0, 200, 0}, .bottom = {0, 200, 0}});
+  withJunk.insert(withJunk.end(), {'j', 'u', 'n', 'k'});
+  const std::string odd = folder.write("odd.jpg", withJunk).string();
+  const std::string empty = folder.write("empty.jpg", std::vector<std::uint8_t>{}).string();
+  PictureView view;
+  view.resize(320, 320);
+  PictureControl control;
+
+  control.load(odd);
+  ::testing::internal::CaptureStderr();
+  view.showPicture(control);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "zorvik: " + odd + ": 4 bytes of extra data after the end of the picture\n");
+  EXPECT_EQ(view.image().pixelColor(160, 160).green(), 200) << "the odd picture is on show";
+
+  control.load(empty);
+  ::testing::internal::CaptureStderr();
+  view.showPicture(control);
+  const std::string refusal = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(refusal.rfind("zorvik: " + empty + ": ", 0), 0u) << refusal;
+  EXPECT_EQ(std::count(refusal.begin(), refusal.end(), '\n'), 1) << refusal;
+  EXPECT_EQ(refusal.back(), '\n');
 }
 
 TEST(PictureView, ShowsThePictureBuiltIntoTheProgram) {

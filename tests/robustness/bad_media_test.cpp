@@ -65,6 +65,28 @@ std::string withClaimedSize(std::string jpeg, int width, int height) {
   throw std::logic_error("no frame header");
 }
 
+std::string asText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// As cameras and phones write them: stray bytes before the end marker and
+// data after it, or the picture stored on its side with an EXIF orientation.
+std::string cameraJpeg() {
+  std::vector<std::uint8_t> jpeg =
+      testing::withBytesBefore(testing::encodeSampleJpeg({40, 30, JpegKind::Progressive, 80}), 0xD9,
+                               std::vector<std::uint8_t>(20, 0x55));
+  jpeg.insert(jpeg.end(), 64, 0);
+  return asText(jpeg);
+}
+
+std::string exifJpeg(std::vector<std::uint8_t> exifBlock) {
+  return asText(testing::withSegment(testing::encodeSampleJpeg({40, 30, JpegKind::Baseline, 80}),
+                                     0xE1, exifBlock));
+}
+
+std::vector<std::uint8_t> cutShort(std::vector<std::uint8_t> bytes, std::size_t size) {
+  bytes.resize(size);
+  return bytes;
+}
+
 std::string garbage(std::size_t size) {
   std::mt19937 bytes(99);
   std::string text(size, '\0');
@@ -88,6 +110,13 @@ std::function<void(MediaOnDisk&)> everyCaptionFile(std::string bytes) {
   return [bytes](MediaOnDisk& folder) {
     for (const std::string& path : MediaOnDisk::captionPaths()) folder.write(path, bytes);
   };
+}
+
+// Sparse files: they take no room on the disk.
+void makeEveryPictureTwoGigabytes(MediaOnDisk& folder) {
+  for (const std::string& path : MediaOnDisk::picturePaths()) {
+    fs::resize_file(folder.root() / path, 2ull << 30);
+  }
 }
 
 void makeUnreadable(MediaOnDisk& folder) {
@@ -182,12 +211,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadMediaCase{"RandomBytes", everyPicture(garbage(5000)), Pictures::Refused},
         BadMediaCase{"HeaderClaims65000Square",
                      everyPicture(withClaimedSize(jpegOf(JpegKind::Baseline), 65000, 65000)), Pictures::Refused},
-        // Small enough to pass the size check, so the decoder starts and runs out of data.
+        // Small enough to pass the size check; what its progressive scans would
+        // take in memory is refused before the decoder starts.
         BadMediaCase{"HeaderClaims7000Square",
                      everyPicture(withClaimedSize(jpegOf(JpegKind::Progressive), 7000, 7000)), Pictures::Refused},
         BadMediaCase{"Cmyk", everyPicture(jpegOf(JpegKind::Cmyk)), Pictures::Shown},
         BadMediaCase{"Grayscale", everyPicture(jpegOf(JpegKind::Grayscale)), Pictures::Shown},
         BadMediaCase{"Progressive", everyPicture(jpegOf(JpegKind::Progressive)), Pictures::Shown},
+        BadMediaCase{"CameraWarnings", everyPicture(cameraJpeg()), Pictures::Shown},
+        BadMediaCase{"ExifOrientation", everyPicture(exifJpeg(testing::exifBlock(6))),
+                     Pictures::Shown},
+        BadMediaCase{"MalformedExif", everyPicture(exifJpeg(cutShort(testing::exifBlock(6), 20))),
+                     Pictures::Shown},
+        BadMediaCase{"TwoGigabyteFiles", makeEveryPictureTwoGigabytes, Pictures::Refused},
         BadMediaCase{"FolderInPlace",
                      [](MediaOnDisk& folder) {
                        for (const std::string& path : MediaOnDisk::picturePaths()) folder.replaceWithFolder(path);

@@ -86,6 +86,20 @@ class Grain {
 
 JSAMPLE clampToSample(int value) { return static_cast<JSAMPLE>(value < 0 ? 0 : value > 255 ? 255 : value); }
 
+void appendNumber(std::vector<std::uint8_t>& out, unsigned value, int bytes, ByteOrder order) {
+  for (int i = 0; i < bytes; ++i) {
+    const int shift = order == ByteOrder::Intel ? 8 * i : 8 * (bytes - 1 - i);
+    out.push_back(static_cast<std::uint8_t>((value >> shift) & 0xFF));
+  }
+}
+
+std::size_t firstMarker(const std::vector<std::uint8_t>& jpeg, std::uint8_t marker) {
+  for (std::size_t i = 0; i + 1 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == marker) return i;
+  }
+  throw std::runtime_error("no such marker in the test picture");
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> encodeJpeg(const JpegFixture& fixture) {
@@ -96,6 +110,20 @@ std::vector<std::uint8_t> encodeJpeg(const JpegFixture& fixture) {
                   const std::uint8_t parts[] = {half.c0, half.c1, half.c2, half.c3};
                   for (std::size_t i = 0; i < row.size(); ++i) {
                     row[i] = parts[i % static_cast<std::size_t>(components)];
+                  }
+                });
+}
+
+std::vector<std::uint8_t> encodeQuartersJpeg(const QuartersJpeg& picture) {
+  const std::size_t components = static_cast<std::size_t>(layoutOf(picture.kind).components);
+  return encode(picture.width, picture.height, picture.kind, FixtureQuality,
+                [&](std::vector<JSAMPLE>& row, int y) {
+                  const int bottom = y < picture.height / 2 ? 0 : 2;
+                  for (std::size_t i = 0; i < row.size(); ++i) {
+                    const int right = static_cast<int>(i / components) < picture.width / 2 ? 0 : 1;
+                    const Sample& quarter = picture.quarters[bottom + right];
+                    const std::uint8_t parts[] = {quarter.c0, quarter.c1, quarter.c2, quarter.c3};
+                    row[i] = parts[i % components];
                   }
                 });
 }
@@ -117,6 +145,41 @@ std::vector<std::uint8_t> encodeSampleJpeg(const SampleJpeg& sample) {
                     }
                   }
                 });
+}
+
+std::vector<std::uint8_t> exifBlock(int orientation, ByteOrder order) {
+  constexpr unsigned FirstIfdOffset = 8;  // right after the TIFF header
+  constexpr unsigned OrientationTag = 0x0112;
+  constexpr unsigned ShortType = 3;
+  const std::uint8_t mark = order == ByteOrder::Intel ? 'I' : 'M';
+  std::vector<std::uint8_t> block = {'E', 'x', 'i', 'f', 0, 0, mark, mark};
+  appendNumber(block, 42, 2, order);
+  appendNumber(block, FirstIfdOffset, 4, order);
+  appendNumber(block, 1, 2, order);  // one entry
+  appendNumber(block, OrientationTag, 2, order);
+  appendNumber(block, ShortType, 2, order);
+  appendNumber(block, 1, 4, order);  // one value, held in the entry itself
+  appendNumber(block, static_cast<unsigned>(orientation), 2, order);
+  appendNumber(block, 0, 2, order);
+  appendNumber(block, 0, 4, order);  // no further IFD
+  return block;
+}
+
+std::vector<std::uint8_t> withSegment(std::vector<std::uint8_t> jpeg, std::uint8_t marker,
+                                      const std::vector<std::uint8_t>& content) {
+  const std::size_t length = content.size() + 2;
+  std::vector<std::uint8_t> segment = {0xFF, marker, static_cast<std::uint8_t>(length >> 8),
+                                       static_cast<std::uint8_t>(length & 0xFF)};
+  segment.insert(segment.end(), content.begin(), content.end());
+  jpeg.insert(jpeg.begin() + 2, segment.begin(), segment.end());
+  return jpeg;
+}
+
+std::vector<std::uint8_t> withBytesBefore(std::vector<std::uint8_t> jpeg, std::uint8_t marker,
+                                          const std::vector<std::uint8_t>& bytes) {
+  const auto at = jpeg.begin() + static_cast<std::ptrdiff_t>(firstMarker(jpeg, marker));
+  jpeg.insert(at, bytes.begin(), bytes.end());
+  return jpeg;
 }
 
 void patchFrameSize(std::vector<std::uint8_t>& jpeg, int width, int height) {
