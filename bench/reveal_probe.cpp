@@ -21,7 +21,7 @@
 #include "app/game_window.h"
 #include "bench_table.h"
 #include "app/clock_seeded_random.h"
-#include "app/qt_sound_player.h"
+#include "app/audio_sink_player.h"
 #include "media/disk_file_system.h"
 #include "media_folder/media_folder.h"
 #include "timer_ticks.h"
@@ -99,7 +99,7 @@ class RevealProbe {
 
   DiskFileSystem files_;
   MediaFolder media_{files_};
-  QtSoundPlayer sounds_;
+  AudioSinkPlayer sounds_;
   DesktopBrowser browser_;
   ClockSeededRandom random_;
   GameWindow window_;
