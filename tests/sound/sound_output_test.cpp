@@ -153,6 +153,18 @@ TEST_F(SoundOutput, ANewCueCutsTheOneBefore) {
   EXPECT_EQ(windowsWith(300, high + 1, recorder.windows()), 0) << "the melody came back";
 }
 
+TEST_F(SoundOutput, AMissingOrBrokenFileLeavesTheSoundPlaying) {
+  player->play(write("7.wav", {300, 3}));
+  const int low = firstHeard(300);
+  ASSERT_GE(low, 0) << "the melody was not heard; " << errors.str();
+  const std::string broken = folder.write("02.wav", {'R', 'I', 'F', 'F'}).string();
+  player->play((folder.path() / "missing.wav").string());
+  player->play(broken);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !player->preparing(); }, WaitMs));
+  EXPECT_GE(firstHeard(300, recorder.windows() + WindowsASecond / 4), 0) << "the melody stopped";
+  EXPECT_EQ(errors.str(), "zorvik: cannot play " + broken + ": not a WAV file\n");
+}
+
 // The second cue of a file replaced in between plays the new file.
 TEST_F(SoundOutput, EachCueReadsItsFileAnew) {
   const std::string path = write("5.wav", {500, 0.3});
