@@ -6,7 +6,7 @@
 #include "app/clock_seeded_random.h"
 #include "app/desktop_browser.h"
 #include "app/game_window.h"
-#include "app/qt_sound_player.h"
+#include "app/audio_sink_player.h"
 #include "media/disk_file_system.h"
 #include "media_folder/media_folder.h"
 
@@ -25,7 +25,7 @@ class DesktopGame {
  private:
   DiskFileSystem files_;
   MediaFolder media_{files_};
-  QtSoundPlayer sounds_;
+  AudioSinkPlayer sounds_;
   DesktopBrowser browser_;
   ClockSeededRandom random_;
   GameWindow window_;

@@ -1,7 +1,8 @@
-// Writes the fuzzers' first inputs into <folder>/jpeg and <folder>/captions:
-// small pictures of every kind we meet, some with an EXIF block or stray bytes
-// as cameras write them, each behind the byte that picks the decoding target,
-// and caption files with each line end and code-page byte.
+// Writes the fuzzers' first inputs into <folder>/jpeg, <folder>/captions and
+// <folder>/wav: small pictures of every kind we meet, some with an EXIF block
+// or stray bytes as cameras write them, each behind the byte that picks the
+// decoding target, caption files with each line end and code-page byte, and
+// short sounds in every encoding the game plays.
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "media/cp1251.h"
 #include "tests/support/jpeg_writer.h"
+#include "tests/support/wave_writer.h"
 
 namespace {
 
@@ -70,6 +72,42 @@ void writeCaptions(const fs::path& folder) {
   writeFile(folder / "blank-lines.tab", "\n\r\n\n" + first + "\r\r\n");
 }
 
+void writeSounds(const fs::path& folder) {
+  using namespace zorvik::testing;
+  std::string stereo16;
+  std::string mono24;
+  std::string stereoFloat;
+  for (int i = 0; i < 64; ++i) {
+    const int value = (i % 16 - 8) * 1000;
+    stereo16 += littleEndian(value, 2) + littleEndian(-value, 2);
+    mono24 += littleEndian(value * 256, 3);
+    const float share = static_cast<float>(value) / 32768.0f;
+    stereoFloat += floatBytes(share) + floatBytes(-share);
+  }
+  writeFile(folder / "pcm16-mono.wav", shortTone());
+  writeFile(folder / "pcm8.wav",
+            riffWave(formatChunk(PcmTag, 1, 8000, 8) + chunk("data", "\x10\x80\xF0")));
+  writeFile(folder / "pcm16-stereo-list.wav",
+            riffWave(formatChunk(PcmTag, 2, 44100, 16) +
+                     chunk("LIST", "INFOINAM" + chunk("", "tune")) + chunk("data", stereo16)));
+  writeFile(folder / "pcm24.wav",
+            riffWave(formatChunk(PcmTag, 1, 48000, 24) + chunk("data", mono24)));
+  writeFile(folder / "pcm32.wav",
+            riffWave(formatChunk(PcmTag, 1, 96000, 32) + chunk("data", stereo16)));
+  writeFile(folder / "float-extensible.wav",
+            riffWave(extensibleFormatChunk(FloatTag, 2, 48000, 32) + chunk("data", stereoFloat)));
+  writeFile(folder / "pcm24-extensible.wav",
+            riffWave(extensibleFormatChunk(PcmTag, 1, 48000, 24) + chunk("data", mono24)));
+  writeFile(folder / "double.wav", riffWave(formatChunk(FloatTag, 1, 22050, 64) +
+                                            chunk("data", doubleBytes(0.5) + doubleBytes(-0.5))));
+  writeFile(folder / "mulaw.wav",
+            riffWave(formatChunk(MulawTag, 1, 8000, 8) + chunk("data", "\x80\xFF\x00")));
+  writeFile(folder / "alaw.wav",
+            riffWave(formatChunk(AlawTag, 1, 8000, 8) + chunk("data", "\xD5\x55\x2A")));
+  writeFile(folder / "ima-adpcm.wav", imaAdpcmWave(1000));
+  writeFile(folder / "ms-adpcm.wav", msAdpcmWave(-700));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -80,7 +118,9 @@ int main(int argc, char* argv[]) {
   const fs::path folder = argv[1];
   fs::create_directories(folder / "jpeg");
   fs::create_directories(folder / "captions");
+  fs::create_directories(folder / "wav");
   writePictures(folder / "jpeg");
   writeCaptions(folder / "captions");
+  writeSounds(folder / "wav");
   return 0;
 }

@@ -1,18 +1,18 @@
 // The sounds of the pack: every cue and melody is a 16-bit PCM WAV that the
-// game's player accepts, never clipped, and ending in silence that a sound
-// backend may cut without losing a note. How loud each one is: sound_levels_test.
+// game's sound reader reads sample for sample, never clipped, and ending in
+// silence that a sound backend may cut without losing a note. How loud each
+// one is: sound_levels_test.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <algorithm>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "generated_pack.h"
-#include "media/wave_check.h"
+#include "media/sound_file.h"
 #include "sound/levels.h"
 #include "sound/loudness.h"
 #include "wav_reader.h"
@@ -37,13 +37,16 @@ std::vector<SoundFile> allSounds() {
 TEST(MediaPackSounds, EverySoundIsCleanPcmEndingInSilence) {
   for (const SoundFile& sound : allSounds()) {
     SCOPED_TRACE(sound.name);
-    const std::string bytes =
-        test::readBytes(QDir(test::generatedPack().path())
-                            .filePath(QString::fromStdString("Bin/Melody/" + sound.name)));
-    std::istringstream in(bytes);
-    EXPECT_TRUE(isPlayableWave(in));
-    const auto pcm = test::readPcm(bytes);
+    const QString path = QDir(test::generatedPack().path())
+                             .filePath(QString::fromStdString("Bin/Melody/" + sound.name));
+    const auto pcm = test::readPcm(test::readBytes(path));
     ASSERT_TRUE(pcm.has_value());
+    std::string error;
+    const auto decoded = decodeSoundFile(path.toStdString(), error);
+    ASSERT_TRUE(decoded.has_value()) << error;
+    EXPECT_EQ(decoded->sampleRate, pcm->sampleRate);
+    EXPECT_EQ(decoded->channels, pcm->channels);
+    EXPECT_TRUE(decoded->samples == pcm->samples) << "the game's reader reads other samples";
     EXPECT_EQ(pcm->formatTag, 1);
     EXPECT_EQ(pcm->bitsPerSample, 16);
     EXPECT_TRUE(pcm->channels == 1 || pcm->channels == 2);

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <ostream>
 #include <optional>
 #include <random>
@@ -164,18 +163,14 @@ TEST_P(BadMedia, TheGameGoesOnToItsBanner) {
     }
   }
 
-  auto owned = std::make_unique<RealMediaGame>(folder.root());
-  RealMediaGame& game = *owned;
+  RealMediaGame game(folder.root());
   EXPECT_NO_THROW(game.playWholeGame());
   if (badCase.soundsUnplayable) {
-    // Qt reads sound files on a loader thread of its own and reports back
+    // The player reads sound files on a thread of its own and reports back
     // through the event loop, as it does under the window.
-    const bool reported = QTest::qWaitFor([&] { return game.everySoundReportedUnplayable(); }, 5000);
-    EXPECT_TRUE(reported) << "a sound file was neither played nor refused; Qt keeps loading it, and "
-                             "the next sound effect to go waits for that loader forever: "
-                          << game.soundErrors.str();
-    // Destroying the player now would hang this test instead of failing it.
-    if (!reported) owned.release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.everySoundReportedUnplayable(); }, 5000))
+        << "a sound file was neither played nor refused: " << game.soundErrors.str();
+    EXPECT_TRUE(game.oneLineForEachSound()) << game.soundErrors.str();
   }
 
   EXPECT_TRUE(game.form.Label[8].visible) << "no victory banner";

@@ -1,5 +1,7 @@
 #include "tests/robustness/real_media_game.h"
 
+#include <algorithm>
+
 #include "app/picture_loader.h"
 
 namespace zorvik::testing {
@@ -31,6 +33,11 @@ bool RealMediaGame::everySoundReportedUnplayable() const {
     if (report.find("cannot play " + path) == std::string::npos) return false;
   }
   return !played.empty();
+}
+
+bool RealMediaGame::oneLineForEachSound() const {
+  const std::string report = soundErrors.str();
+  return static_cast<std::size_t>(std::count(report.begin(), report.end(), '\n')) == played.size();
 }
 
 }  // namespace zorvik::testing

@@ -2,7 +2,7 @@
 
 // A whole game on real media in virtual time, with the moves a child makes:
 // the real disk lookup, every picture laid into Image1 decoded by our picture
-// loader as the window would, and every cue played by the real Qt sound
+// loader as the window would, and every cue played by the game's real sound
 // player. Only the browser and the random numbers are fakes.
 
 #include <QImage>
@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/qt_sound_player.h"
+#include "app/audio_sink_player.h"
 #include "media/disk_file_system.h"
 #include "tests/support/game_fixture.h"
 
@@ -30,7 +30,7 @@ class RealMediaGame {
 
   DiskFileSystem files;
   std::ostringstream soundErrors;
-  QtSoundPlayer sounds{soundErrors};
+  AudioSinkPlayer sounds{soundErrors};
   GameFixture fixture{files, 7};
   TForm1& form = fixture.form;
   VirtualClock& clock = fixture.clock;
@@ -42,6 +42,8 @@ class RealMediaGame {
 
   // Whether the sound player has said of every file it was given that it cannot play it.
   bool everySoundReportedUnplayable() const;
+  // Whether it said so in one line for each file.
+  bool oneLineForEachSound() const;
 };
 
 }  // namespace zorvik::testing

@@ -1,9 +1,11 @@
-#include "app/qt_sound_player.h"
+// The sound player on its own, with no sound server (as everywhere in these
+// tests but the sound tests, which have one): files are still read and judged.
+
+#include "app/audio_sink_player.h"
 
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <QUrl>
 #include <sstream>
 
 #include "tests/support/temp_folder.h"
@@ -12,34 +14,33 @@
 namespace zorvik {
 namespace {
 
-class QtSoundPlayerTest : public ::testing::Test {
+class AudioSinkPlayerTest : public ::testing::Test {
  protected:
   std::string write(const std::string& name, const std::string& bytes) {
     return folder.write(name, {bytes.begin(), bytes.end()}).string();
   }
 
+  bool settles() {
+    return QTest::qWaitFor([&] { return !player.preparing(); }, 5000);
+  }
+
   testing::TempFolder folder;
   std::ostringstream errors;
-  QtSoundPlayer player{errors};
+  AudioSinkPlayer player{errors};
 };
 
-TEST_F(QtSoundPlayerTest, PlaysAGoodWaveWithNoSoundDeviceAndNoComplaint) {
+TEST_F(AudioSinkPlayerTest, PlaysAGoodWaveWithNoSoundDeviceAndNoComplaint) {
   const std::string tone = write("01.wav", testing::shortTone());
   player.play(tone);
   player.play(tone);
-
-  // Qt loads the file on its own thread; a second effect on the same file
-  // tells when that is done.
-  QSoundEffect watcher;
-  watcher.setSource(QUrl::fromLocalFile(QString::fromStdString(tone)));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return watcher.status() == QSoundEffect::Ready; }, 5000));
-  QCoreApplication::processEvents();
+  ASSERT_TRUE(settles());
   EXPECT_EQ(errors.str(), "");
+  EXPECT_FALSE(player.sounding());
 }
 
-// Every one of these would leave Qt's loader waiting for ever (and the game
-// frozen when the player goes) or make Qt print its own complaint.
-TEST_F(QtSoundPlayerTest, SaysOnceThatAFileCannotBePlayed) {
+// Each of these once left Qt's own loader waiting for ever, and the game
+// frozen when its player went.
+TEST_F(AudioSinkPlayerTest, SaysOnceThatAFileCannotBePlayed) {
   const std::string tone = testing::shortTone();
   const struct {
     const char* name;
@@ -57,14 +58,18 @@ TEST_F(QtSoundPlayerTest, SaysOnceThatAFileCannotBePlayed) {
     const std::string path = write(std::string(c.name) + ".wav", c.bytes);
     player.play(path);
     player.play(path);
-    EXPECT_EQ(errors.str(), "zorvik: cannot play " + path + "\n");
+    ASSERT_TRUE(settles());
+    const std::string line = errors.str();
+    EXPECT_EQ(line.rfind("zorvik: cannot play " + path + ": ", 0), 0u) << line;
+    EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
   }
 }
 
-TEST_F(QtSoundPlayerTest, SkipsMissingFilesAndFoldersSilently) {
+TEST_F(AudioSinkPlayerTest, SkipsMissingFilesAndFoldersSilently) {
   player.play((folder.path() / "missing.wav").string());
   player.play(folder.path().string());
   player.play("");
+  EXPECT_FALSE(player.preparing());
   EXPECT_EQ(errors.str(), "");
 }
 

@@ -1,0 +1,76 @@
+#include "app/audio_sink_player.h"
+
+#include <QList>
+#include <QMediaDevices>
+#include <QPointer>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <utility>
+
+#include "app/cue_playback.h"
+
+namespace zorvik {
+
+AudioSinkPlayer::AudioSinkPlayer(std::ostream& errors) : errors_(errors) {
+  // One cue at a time, in the order given: a cue overtaken by a newer one is
+  // only checked, not decoded.
+  preparation_.setMaxThreadCount(1);
+}
+
+AudioSinkPlayer::~AudioSinkPlayer() {
+  closing_ = true;
+  newestCue_.request_stop();
+  preparation_.clear();
+  preparation_.waitForDone();
+  // Destroying a sink runs the event loop for a moment, while this player is
+  // still whole; closing_ keeps it from taking any cue then.
+  QList<QPointer<CuePlayback>> playbacks;
+  for (CuePlayback* playback : findChildren<CuePlayback*>(Qt::FindDirectChildrenOnly)) {
+    playbacks.append(playback);
+  }
+  for (const QPointer<CuePlayback>& playback : playbacks) delete playback.data();
+}
+
+void AudioSinkPlayer::play(const std::string& foundPath) {
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(foundPath, ignored)) return;
+  newestCue_.request_stop();
+  newestCue_ = std::stop_source();
+  const std::uint64_t number = ++cuesGiven_;
+  ++cuesInPreparation_;
+  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+  preparation_.start([this, foundPath, device, number, stop = newestCue_.get_token()] {
+    auto cue = std::make_shared<PreparedCue>(prepareCue(foundPath, device, stop));
+    QMetaObject::invokeMethod(
+        this, [this, device, cue, number] { onPrepared(device, std::move(*cue), number); },
+        Qt::QueuedConnection);
+  });
+}
+
+bool AudioSinkPlayer::sounding() const { return playing_ != nullptr && playing_->sounding(); }
+
+void AudioSinkPlayer::onPrepared(const QAudioDevice& device, PreparedCue cue,
+                                 std::uint64_t number) {
+  if (closing_) return;
+  --cuesInPreparation_;
+  if (!cue.error.empty()) {
+    report(cue.path, cue.error);
+    return;
+  }
+  if (number != cuesGiven_ || !cue.format.isValid()) return;
+  if (playing_ != nullptr) {
+    playing_->stop();
+    playing_->deleteLater();
+  }
+  const std::string path = cue.path;
+  playing_ = new CuePlayback(device, std::move(cue), this);
+  if (!playing_->start()) report(path, "the sound device did not take it");
+}
+
+void AudioSinkPlayer::report(const std::string& path, const std::string& reason) {
+  if (!reported_.insert(path).second) return;
+  errors_ << "zorvik: cannot play " << path << ": " << reason << std::endl;
+}
+
+}  // namespace zorvik

@@ -1,0 +1,38 @@
+#include "app/cue_preparation.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "media/sound_conversion.h"
+#include "media/sound_file.h"
+
+namespace zorvik {
+
+QAudioFormat outputFormatFor(const QAudioDevice& device, int sampleRate, int channels) {
+  QAudioFormat format;
+  format.setSampleFormat(QAudioFormat::Int16);
+  format.setSampleRate(sampleRate);
+  format.setChannelCount(channels);
+  if (device.isFormatSupported(format)) return format;
+  const QAudioFormat preferred = device.preferredFormat();
+  format.setSampleRate(preferred.sampleRate());
+  format.setChannelCount(preferred.channelCount());
+  return format;
+}
+
+PreparedCue prepareCue(const std::string& path, const QAudioDevice& device, std::stop_token stop) {
+  PreparedCue cue{path, {}, {}, {}};
+  const std::unique_ptr<SoundFile> file = SoundFile::open(path, cue.error);
+  if (file == nullptr || device.isNull() || stop.stop_requested()) return cue;
+  std::optional<DecodedSound> sound = file->decode(stop);
+  if (!sound) return cue;
+  const QAudioFormat format = outputFormatFor(device, sound->sampleRate, sound->channels);
+  if (format.channelCount() != sound->channels) *sound = remixed(*sound, format.channelCount());
+  if (format.sampleRate() != sound->sampleRate) *sound = resampled(*sound, format.sampleRate());
+  cue.format = format;
+  cue.samples = std::move(sound->samples);
+  return cue;
+}
+
+}  // namespace zorvik

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Runs a command with a PulseAudio server of its own: one null sink (a sound
+# card that plays into nothing, whose monitor records what it played) behind a
+# private socket, so the command can play and record sound on a machine with
+# no sound card, no desktop session and no D-Bus, as CI is, and even as root.
+# The server goes when the command ends. With no server there is no test:
+# this fails instead.
+#   with_pulseaudio.sh <command> [arguments...]
+set -euo pipefail
+
+runtime=$(mktemp -d)
+server_pid=
+stop_server() {
+  if [ -n "$server_pid" ]; then
+    kill "$server_pid" 2>/dev/null || true
+    wait "$server_pid" 2>/dev/null || true
+  fi
+  rm -rf "$runtime"
+}
+trap stop_server EXIT
+
+# The server keeps its cookie and runtime files in the private folder; -n
+# leaves out the default setup (no real sound card, no session modules).
+HOME="$runtime" PULSE_RUNTIME_PATH="$runtime/runtime" \
+  pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=false \
+  --load="module-null-sink sink_name=zorvik_test rate=48000" \
+  --load="module-native-protocol-unix socket=$runtime/native" \
+  >"$runtime/server.log" 2>&1 &
+server_pid=$!
+
+export PULSE_SERVER="unix:$runtime/native"
+export PULSE_COOKIE="$runtime/.config/pulse/cookie"
+export PULSE_CLIENTCONFIG="$runtime/client.conf"
+printf 'autospawn = no\n' >"$PULSE_CLIENTCONFIG"
+
+for _ in $(seq 100); do
+  pactl info >/dev/null 2>&1 && break
+  sleep 0.1
+done
+if ! pactl info >/dev/null 2>&1; then
+  echo "PulseAudio did not start:"
+  cat "$runtime/server.log"
+  exit 1
+fi
+
+status=0
+"$@" || status=$?
+exit "$status"
