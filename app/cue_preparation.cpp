@@ -8,7 +8,11 @@
 #include "media/sound_file.h"
 
 namespace zorvik {
+namespace {
 
+// The 16-bit format for a sound of this rate and channel count: its own when
+// the device takes it (PulseAudio takes any), or else the device's preferred
+// rate and channels.
 QAudioFormat outputFormatFor(const QAudioDevice& device, int sampleRate, int channels) {
   QAudioFormat format;
   format.setSampleFormat(QAudioFormat::Int16);
@@ -20,6 +24,8 @@ QAudioFormat outputFormatFor(const QAudioDevice& device, int sampleRate, int cha
   format.setChannelCount(preferred.channelCount());
   return format;
 }
+
+}  // namespace
 
 PreparedCue prepareCue(const std::string& path, const QAudioDevice& device, std::stop_token stop) {
   PreparedCue cue{path, {}, {}, {}};

@@ -23,10 +23,6 @@ struct PreparedCue {
   std::vector<std::int16_t> samples;
 };
 
-// The 16-bit format for a sound of this rate and channel count: its own when
-// the device takes it, or else the device's preferred rate and channels.
-QAudioFormat outputFormatFor(const QAudioDevice& device, int sampleRate, int channels);
-
 // A null device means no sound output: the file is still checked.
 PreparedCue prepareCue(const std::string& path, const QAudioDevice& device, std::stop_token stop);
 
