@@ -23,6 +23,7 @@
 #include <jpeglib.h>
 
 #include "bench_table.h"
+#include "time_keeper.h"
 #include "media/jpeg_decoder.h"
 #include "app/picture_loader.h"
 #include "tests/support/jpeg_writer.h"
@@ -105,26 +106,6 @@ void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Keeps each benchmark's time by name, so the table can set them side by
-// side: the median of the repetitions when there are several, which a build
-// running next to us disturbs less than the mean.
-class TimeKeeper : public benchmark::ConsoleReporter {
- public:
-  // Plain text: colour codes would run into the rows printed after the runs.
-  TimeKeeper() : ConsoleReporter(OO_Tabular) {}
-
-  std::map<std::string, double> millisecondsByName;
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (median || run.run_type == Run::RT_Iteration) {
-        millisecondsByName[run.run_name.str()] = run.GetAdjustedRealTime();
-      }
-    }
-  }
-};
 
 void printRows(const TimeKeeper& keeper) {
   const auto& ms = keeper.millisecondsByName;

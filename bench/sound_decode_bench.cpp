@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench_table.h"
+#include "time_keeper.h"
 #include "media/sound_file.h"
 #include "tests/support/wave_writer.h"
 
@@ -84,23 +85,6 @@ void decode(const std::string& path) {
   benchmark::DoNotOptimize(sound->samples.data());
 }
 
-// The median of the repetitions by name, as the picture benchmark keeps them.
-class TimeKeeper : public benchmark::ConsoleReporter {
- public:
-  TimeKeeper() : ConsoleReporter(OO_Tabular) {}
-
-  std::map<std::string, double> millisecondsByName;
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (median || run.run_type == Run::RT_Iteration) {
-        millisecondsByName[run.run_name.str()] = run.GetAdjustedRealTime();
-      }
-    }
-  }
-};
 
 }  // namespace
 }  // namespace zorvik::bench
