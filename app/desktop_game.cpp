@@ -4,14 +4,13 @@
 #include <QString>
 
 #include "app/application_title.h"
-#include "app/game_icon.h"
 #include "build_settings.h"
 
 namespace zorvik {
 
 DesktopGame::DesktopGame() : window_({media_, sounds_, browser_, random_}) {
   QGuiApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
-  QGuiApplication::setWindowIcon(gameIcon());
+  QGuiApplication::setWindowIcon(window_.windowIcon());
   // Lets the desktop tie the window to its menu entry and icon (Wayland's app id).
   QGuiApplication::setDesktopFileName(QString::fromUtf8(build_settings::DesktopAppId));
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-// The game on the desktop: the media pack below the working directory, the Qt
-// sound player, the browser and clock-seeded random numbers around the window.
+// The game on the desktop: the media pack below the working directory, the
+// sound module, the browser and clock-seeded random numbers around the window.
 
 #include "app/clock_seeded_random.h"
 #include "app/desktop_browser.h"
 #include "app/game_window.h"
-#include "app/audio_sink_player.h"
+#include "app/sound_module_player.h"
 #include "media/disk_file_system.h"
 #include "media_folder/media_folder.h"
 
@@ -25,7 +25,7 @@ class DesktopGame {
  private:
   DiskFileSystem files_;
   MediaFolder media_{files_};
-  AudioSinkPlayer sounds_;
+  SoundModulePlayer sounds_{soundModuleBesideProgram()};
   DesktopBrowser browser_;
   ClockSeededRandom random_;
   GameWindow window_;

@@ -7,6 +7,7 @@
 #include "app/bevel.h"
 #include "app/game_accessibility.h"
 #include "app/game_fonts.h"
+#include "app/game_style.h"
 #include "app/menu_bar_font_style.h"
 #include "app/rgb_color.h"
 #include "app/window_layout.h"
@@ -116,6 +117,7 @@ void buildLanguageMenu(QMainWindow& window, FormWidgets& widgets) {
 
 FormWidgets buildFormWidgets(QMainWindow& window) {
   installGameAccessibility();
+  installGameStyle();
   FormWidgets widgets;
   widgets.window = &window;
   QWidget* client = buildClientArea(window);

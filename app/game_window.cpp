@@ -50,8 +50,12 @@ void GameWindow::setErrorBox(EventBoundary::ErrorBox errorBox) {
   boundary_.setErrorBox(std::move(errorBox));
 }
 
+// The first picture lies under the board before the window first shows; both
+// pictures were being decoded while the window was put together.
 void GameWindow::showCentred() {
   adjustSize();
+  widgets_.image1->finishDecoding();
+  widgets_.image2->finishDecoding();
   const QRect screenArea = screen()->availableGeometry();
   move(screenArea.center() - rect().center());
   show();

@@ -1,35 +1,19 @@
 #include "app/picture_view.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <iostream>
+#include <memory>
 
 #include "app/picture_loader.h"
 
 namespace zorvik {
-
-PictureView::PictureView(QWidget* parent) : QWidget(parent) {}
-
-void PictureView::showPicture(const PictureControl& picture) {
-  if (picture.loads == shownLoads_) return;
-  shownLoads_ = picture.loads;
-  std::string error;
-  std::string warning;
-  QImage decoded = decode(picture, error, warning);
-  if (decoded.isNull()) {
-    std::cerr << "zorvik: " << picture.file << ": " << error << '\n';
-    return;
-  }
-  if (!warning.empty()) std::cerr << "zorvik: " << picture.file << ": " << warning << '\n';
-  decoded.setDevicePixelRatio(devicePixelRatioF());
-  image_ = decoded;
-  update();
-}
+namespace {
 
 // Pictures that come with the program are built into it as resources.
-QImage PictureView::decode(const PictureControl& picture, std::string& error,
-                           std::string& warning) const {
-  const QSize target = size() * devicePixelRatioF();
+QImage decode(const PictureControl& picture, QSize target, std::string& error,
+              std::string& warning) {
   if (!picture.builtIn) return loadPicture(picture.file, target, &error, &warning);
   QFile resource(QStringLiteral(":/assets/") + QString::fromStdString(picture.file));
   if (!resource.open(QIODevice::ReadOnly)) {
@@ -37,6 +21,41 @@ QImage PictureView::decode(const PictureControl& picture, std::string& error,
     return {};
   }
   return decodeJpegBytes(resource.readAll(), target, &error, &warning);
+}
+
+}  // namespace
+
+PictureView::PictureView(QWidget* parent) : QWidget(parent) {
+  // One thread: the pictures come out in the order they went in.
+  decoder_.setMaxThreadCount(1);
+}
+
+void PictureView::showPicture(const PictureControl& picture) {
+  if (picture.loads == requestedLoads_) return;
+  requestedLoads_ = picture.loads;
+  const QSize target = size() * devicePixelRatioF();
+  decoder_.start([this, picture, target] {
+    auto decoded = std::make_shared<Decoded>();
+    decoded->file = picture.file;
+    decoded->image = decode(picture, target, decoded->error, decoded->warning);
+    QMetaObject::invokeMethod(this, [this, decoded] { take(*decoded); }, Qt::QueuedConnection);
+  });
+}
+
+void PictureView::finishDecoding() {
+  decoder_.waitForDone();
+  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void PictureView::take(const Decoded& decoded) {
+  if (decoded.image.isNull()) {
+    std::cerr << "zorvik: " << decoded.file << ": " << decoded.error << '\n';
+    return;
+  }
+  if (!decoded.warning.empty()) std::cerr << "zorvik: " << decoded.file << ": " << decoded.warning << '\n';
+  image_ = decoded.image;
+  image_.setDevicePixelRatio(devicePixelRatioF());
+  update();
 }
 
 void PictureView::paintEvent(QPaintEvent*) {

@@ -3,10 +3,14 @@
 // A picture box of the window: the picture its control names, stretched over
 // the whole widget. The picture is decoded at the widget's size in device
 // pixels and carries that ratio, so it lands one to one on the screen's pixels.
+// Decoding runs on a thread of the box's own, so a parent's 12-megapixel photo
+// never holds up the window's timers; the picture shows once it is decoded.
 
 #include <QImage>
+#include <QThreadPool>
 #include <QWidget>
 #include <cstdint>
+#include <string>
 
 #include "game/controls.h"
 
@@ -20,20 +24,31 @@ class PictureView : public QWidget {
 
   const QImage& image() const { return image_; }
 
-  // Decodes the control's picture when the control has had a new load since
-  // the last call; a picture that cannot be decoded leaves the one on show,
-  // with one line on stderr. A picture with a warning shows, and the warning
-  // is that line.
+  // Starts decoding the control's picture when the control has had a new load
+  // since the last call. Pictures show in the order they were loaded; one that
+  // cannot be decoded leaves the one on show, with one line on stderr. A
+  // picture with a warning shows, and the warning is that line.
   void showPicture(const PictureControl& picture);
+
+  // Waits for every picture still being decoded and shows the last of them.
+  void finishDecoding();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QImage decode(const PictureControl& picture, std::string& error, std::string& warning) const;
+  struct Decoded {
+    std::string file;
+    QImage image;
+    std::string error;
+    std::string warning;
+  };
+
+  void take(const Decoded& decoded);
 
   QImage image_;
-  std::uint64_t shownLoads_ = 0;
+  std::uint64_t requestedLoads_ = 0;
+  QThreadPool decoder_;
 };
 
 }  // namespace zorvik

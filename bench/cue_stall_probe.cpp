@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "app/audio_sink_player.h"
+#include "sound_module/audio_sink_player.h"
 #include "bench_table.h"
 #include "tests/support/wave_writer.h"
 

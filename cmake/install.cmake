@@ -1,6 +1,6 @@
-# Installs the game the way Debian lays out a game: the program in games, our
-# media pack under share/games/zorvik, a desktop entry that starts the game in
-# that folder (the game finds Bin/Image and Bin/Melody below its working
+# Installs the game the way Debian lays out a game: the program in games, its
+# sound module in lib/games/zorvik, our media pack under share/games/zorvik, a
+# desktop entry that starts the game in that folder (the game finds Bin/Image and Bin/Melody below its working
 # directory), the software centre's metainfo, the icons in the hicolor theme,
 # the manual page, and the copyright and changelog in the documentation folder.
 include(GNUInstallDirs)
@@ -89,11 +89,13 @@ configure_file(${ZORVIK_PACKAGING_DIR}/install_desktop_entry.cmake.in
                ${ZORVIK_INSTALL_BUILD_DIR}/install_desktop_entry.cmake @ONLY)
 
 install(TARGETS zorvik RUNTIME DESTINATION ${ZORVIK_INSTALL_GAMEDIR})
+install(TARGETS zorvik-sound LIBRARY DESTINATION ${ZORVIK_SOUND_MODULE_DIR})
 # A stripping install (cpack's, or `cmake --install --strip`) also drops the
 # compiler's notes in .comment, as Debian's own strip does: nothing reads them.
 install(CODE "if(CMAKE_INSTALL_DO_STRIP)
   execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
                           \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZORVIK_INSTALL_GAMEDIR}/zorvik\"
+                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZORVIK_SOUND_MODULE_DIR}/zorvik-sound.so\"
                   COMMAND_ERROR_IS_FATAL ANY)
 endif()")
 install(DIRECTORY ${ZORVIK_PACK_ROOT}/Bin DESTINATION ${ZORVIK_INSTALL_MEDIADIR})

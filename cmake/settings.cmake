@@ -11,6 +11,12 @@ set(ZORVIK_AUTHOR_CREDIT_EN "The Zorvik team, 2026" CACHE STRING "Author credit,
 # The desktop's name for the game: desktop entry, metainfo, icons and the window's own id.
 set(ZORVIK_APP_ID "org.zorvik.Zorvik")
 
+# The sound module lies in lib/games/zorvik beside the program's folder: in the
+# build folder (programs in bin) as where it is installed (the program in games).
+set(ZORVIK_SOUND_MODULE_DIR lib/games/zorvik)
+set(ZORVIK_SOUND_MODULE_BUILD_DIR ${CMAKE_BINARY_DIR}/${ZORVIK_SOUND_MODULE_DIR})
+set(ZORVIK_SOUND_MODULE_FROM_PROGRAM ../${ZORVIK_SOUND_MODULE_DIR}/zorvik-sound.so)
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in
                ${CMAKE_CURRENT_BINARY_DIR}/generated/build_settings.h @ONLY)
 add_library(zorvik_build_settings INTERFACE)

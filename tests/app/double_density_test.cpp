@@ -42,6 +42,7 @@ TEST(DoubleDensityTest, TheBoardPictureIsDecodedAtTheScreensPixels) {
   PictureControl picture;
   picture.load(path.toStdString());
   board.showPicture(picture);
+  board.finishDecoding();
   EXPECT_EQ(board.image().size(), QSize(640, 640));
   EXPECT_EQ(board.image().devicePixelRatio(), 2);
 }

@@ -66,6 +66,7 @@ TEST_F(GameWindowTest, OpensCentredWithAFixedClientAreaAndNoMaximiseButton) {
 }
 
 TEST_F(GameWindowTest, ShowsTheBuiltInBackgroundAndIcon) {
+  control<BackgroundPicture>("Image2")->finishDecoding();
   const QImage& background = control<BackgroundPicture>("Image2")->image();
   EXPECT_EQ(background.size(), QSize(378, 462) * background.devicePixelRatio());
   EXPECT_FALSE(window.windowIcon().isNull());

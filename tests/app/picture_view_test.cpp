@@ -1,5 +1,6 @@
-// A picture box of the window shows what its control names, once per load,
-// and keeps the picture on show when a new one cannot be decoded.
+// A picture box of the window shows what its control names, once per load and
+// in the order of the loads, and keeps the picture on show when a new one
+// cannot be decoded.
 
 #include "app/picture_view.h"
 
@@ -23,16 +24,37 @@ TEST(PictureView, ShowsEachLoadAndKeepsThePictureWhenTheNextCannotBeDecoded) {
 
   control.load(green);
   view.showPicture(control);
+  view.finishDecoding();
   ASSERT_FALSE(view.image().isNull());
   EXPECT_EQ(view.image().size(), QSize(320, 320));
   const QImage shown = view.image();
 
   control.load(broken);
   view.showPicture(control);
+  view.finishDecoding();
   EXPECT_EQ(view.image(), shown) << "an undecodable picture leaves the one on show";
 
   view.showPicture(control);
+  view.finishDecoding();
   EXPECT_EQ(view.image(), shown) << "nothing new to show";
+}
+
+TEST(PictureView, PicturesLoadedOneAfterAnotherShowInTheirOrder) {
+  const testing::TempFolder folder;
+  const std::string red = folder.write("red.jpg", testing::encodeJpeg({.top = {200, 0, 0}, .bottom = {200, 0, 0}})).string();
+  const std::string blue = folder.write("blue.jpg", testing::encodeJpeg({.top = {0, 0, 200}, .bottom = {0, 0, 200}})).string();
+  const std::string broken = folder.write("broken.jpg", {0xFF, 0xD8, 0xFF, 0x00, 0x12}).string();
+  PictureView view;
+  view.resize(320, 320);
+  PictureControl control;
+
+  for (const std::string& file : {red, blue, broken}) {
+    control.load(file);
+    view.showPicture(control);
+  }
+  view.finishDecoding();
+  EXPECT_EQ(view.image().pixelColor(160, 160).blue(), 200)
+      << "the last picture that could be decoded is on show";
 }
 
 // One line each on stderr: why a picture was refused, and what was odd about
@@ -51,6 +73,7 @@ TEST(PictureView, SaysOnOneLineWhatWasWrongWithAPicture) {
   control.load(odd);
   ::testing::internal::CaptureStderr();
   view.showPicture(control);
+  view.finishDecoding();
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "zorvik: " + odd + ": 4 bytes of extra data after the end of the picture\n");
   EXPECT_EQ(view.image().pixelColor(160, 160).green(), 200) << "the odd picture is on show";
@@ -58,6 +81,7 @@ TEST(PictureView, SaysOnOneLineWhatWasWrongWithAPicture) {
   control.load(empty);
   ::testing::internal::CaptureStderr();
   view.showPicture(control);
+  view.finishDecoding();
   const std::string refusal = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(refusal.rfind("zorvik: " + empty + ": ", 0), 0u) << refusal;
   EXPECT_EQ(std::count(refusal.begin(), refusal.end(), '\n'), 1) << refusal;
@@ -71,6 +95,7 @@ TEST(PictureView, ShowsThePictureBuiltIntoTheProgram) {
   background.builtIn = true;
   background.load("background.jpg");
   view.showPicture(background);
+  view.finishDecoding();
   EXPECT_EQ(view.image().size(), QSize(378, 462));
 }
 

@@ -58,6 +58,8 @@ png_size() {
 top=$(cd "$root" && find . -mindepth 1 -maxdepth 1 -printf '%P ')
 [ "$top" = "usr " ] || fail "the package installs outside /usr: $top"
 [ -x "$root$bin_dir/zorvik" ] || fail "no executable $bin_dir/zorvik"
+sound_module="$(dirname "$bin_dir")/lib/games/zorvik/zorvik-sound.so"
+expect_file "$sound_module"
 
 # The pack's files as the generator lists them, and nothing else.
 mapfile -t media_files < <("$generator" --list)

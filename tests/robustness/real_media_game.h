@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/audio_sink_player.h"
+#include "sound_module/audio_sink_player.h"
 #include "media/disk_file_system.h"
 #include "tests/support/game_fixture.h"
 

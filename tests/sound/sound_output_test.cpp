@@ -12,7 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/audio_sink_player.h"
+#include "app/sound_module_player.h"
+#include "sound_module/audio_sink_player.h"
 #include "tests/sound/sink_recorder.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/wave_writer.h"
@@ -125,6 +126,14 @@ class SoundOutput : public ::testing::Test {
   std::ostringstream errors;
   std::unique_ptr<AudioSinkPlayer> player = std::make_unique<AudioSinkPlayer>(errors);
 };
+
+// The program plays through the module it loads at the first cue.
+TEST_F(SoundOutput, TheProgramsSoundModulePlaysACue) {
+  SoundModulePlayer program(QStringLiteral(ZORVIK_SOUND_MODULE), errors);
+  program.play(write("01.wav", {600, 0.5}));
+  EXPECT_GE(firstHeard(600), 0) << "the cue was not heard; " << errors.str();
+  EXPECT_EQ(errors.str(), "");
+}
 
 // The sound system holds the end of a sound in its buffers when the player
 // has handed over the last frame; stopping the stream then would swallow it.

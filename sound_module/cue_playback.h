@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/cue_preparation.h"
+#include "sound_module/cue_preparation.h"
 
 namespace zorvik {
 

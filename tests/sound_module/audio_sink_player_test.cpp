@@ -1,7 +1,7 @@
 // The sound player on its own, with no sound server (as everywhere in these
 // tests but the sound tests, which have one): files are still read and judged.
 
-#include "app/audio_sink_player.h"
+#include "sound_module/audio_sink_player.h"
 
 #include <gtest/gtest.h>
 

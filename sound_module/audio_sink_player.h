@@ -18,7 +18,7 @@
 #include <stop_token>
 #include <string>
 
-#include "app/cue_preparation.h"
+#include "sound_module/cue_preparation.h"
 #include "app/sound_player.h"
 
 namespace zorvik {

@@ -1,4 +1,4 @@
-#include "app/audio_sink_player.h"
+#include "sound_module/audio_sink_player.h"
 
 #include <QList>
 #include <QMediaDevices>
@@ -8,7 +8,7 @@
 #include <system_error>
 #include <utility>
 
-#include "app/cue_playback.h"
+#include "sound_module/cue_playback.h"
 
 namespace zorvik {
 

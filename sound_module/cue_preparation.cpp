@@ -1,4 +1,4 @@
-#include "app/cue_preparation.h"
+#include "sound_module/cue_preparation.h"
 
 #include <memory>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "app/cue_playback.h"
+#include "sound_module/cue_playback.h"
 
 #include <QTimer>
 #include <algorithm>
