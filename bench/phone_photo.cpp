@@ -15,8 +15,9 @@ std::vector<std::uint8_t> encodePhonePhoto(testing::JpegKind kind) {
 }
 
 std::string phonePhotoDescription(testing::JpegKind kind) {
-  return std::string("phone ") + (kind == testing::JpegKind::Progressive ? "progressive" : "baseline") +
-         " " + std::to_string(PhonePhotoWidth) + "x" + std::to_string(PhonePhotoHeight) + " (EXIF " +
+  return std::string("phone ") +
+         (kind == testing::JpegKind::Progressive ? "progressive" : "baseline") + " " +
+         std::to_string(PhonePhotoWidth) + "x" + std::to_string(PhonePhotoHeight) + " (EXIF " +
          std::to_string(PhonePhotoOrientation) + ")";
 }
 
