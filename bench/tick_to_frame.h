@@ -6,7 +6,9 @@
 // the painting. The clock starts as the tick's timer event passes the
 // application; the first paint of a window after it marks the frame, and once
 // the event loop comes back from that paint the frame has reached the screen.
-// A tick that changes nothing on show causes no frame, and none is reported.
+// Meant for ticks that each change something on show: after a tick that
+// changes nothing, the next frame painted for any reason counts as its own,
+// unless the timer ticks again first and the clock starts over.
 
 #include <QElapsedTimer>
 #include <QObject>
