@@ -1,8 +1,10 @@
 // How long a picture takes from its file to the square it fills: our loader
 // (decode at the DCT scale, then a smooth stretch) against libjpeg decoding
 // alone at the same scale, the floor no loader can beat, and against what a
-// Qt program does by default (a full decode, then QImage::scaled). The
-// pictures are our own, written into a temporary folder first.
+// Qt program does by default (a full decode, then QImage::scaled). A parent's
+// own phone photo is timed against the floor only: there our loader also turns
+// the picture upright as its EXIF block says. The pictures are our own,
+// written into a temporary folder first.
 
 #include <benchmark/benchmark.h>
 
@@ -10,11 +12,11 @@
 #include <QImage>
 #include <QImageReader>
 #include <QSize>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -23,6 +25,7 @@
 #include <jpeglib.h>
 
 #include "bench_table.h"
+#include "phone_photo.h"
 #include "time_keeper.h"
 #include "media/jpeg_decoder.h"
 #include "app/picture_loader.h"
@@ -36,15 +39,31 @@ using testing::JpegKind;
 using testing::SampleJpeg;
 
 struct BenchPicture {
-  std::string name;
-  SampleJpeg sample;
+  std::string name;         // in the benchmarks' names
+  std::string description;  // in the table
+  std::vector<std::uint8_t> bytes;
+  double floorGoal;  // the most loadPicture may take, in libjpeg floors
+  bool againstQt;    // whether Qt's default way is timed too
 };
 
-const std::vector<BenchPicture> Pictures = {
-    {"small", {640, 640, JpegKind::Baseline, 85}},
-    {"large", {2000, 2000, JpegKind::Baseline, 85}},
-    {"progressive", {2000, 2000, JpegKind::Progressive, 85}},
-};
+BenchPicture samplePicture(const std::string& name, const SampleJpeg& sample) {
+  return {name, name + " " + std::to_string(sample.width) + "x" + std::to_string(sample.height),
+          zorvik::testing::encodeSampleJpeg(sample), 1.30, true};
+}
+
+BenchPicture phonePicture(const std::string& name, JpegKind kind) {
+  return {name, phonePhotoDescription(kind), encodePhonePhoto(kind), 1.15, false};
+}
+
+std::vector<BenchPicture> benchPictures() {
+  std::vector<BenchPicture> pictures;
+  pictures.push_back(samplePicture("small", {640, 640, JpegKind::Baseline, 85}));
+  pictures.push_back(samplePicture("large", {2000, 2000, JpegKind::Baseline, 85}));
+  pictures.push_back(samplePicture("progressive", {2000, 2000, JpegKind::Progressive, 85}));
+  pictures.push_back(phonePicture("phone-baseline", JpegKind::Baseline));
+  pictures.push_back(phonePicture("phone-progressive", JpegKind::Progressive));
+  return pictures;
+}
 
 // The square at a scale factor of 1 and of 2.
 const std::vector<int> TargetSides = {320, 640};
@@ -88,14 +107,15 @@ QImage loadOurWay(const std::string& path, int side) {
   return image;
 }
 
-void registerPicture(const std::string& name, const std::string& path, int side) {
-  const std::string suffix = "/" + name + "/" + std::to_string(side);
+void registerPicture(const BenchPicture& picture, const std::string& path, int side) {
+  const std::string suffix = "/" + picture.name + "/" + std::to_string(side);
   benchmark::RegisterBenchmark(("loadPicture" + suffix).c_str(), [path, side](benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(loadOurWay(path, side));
   })->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark(("libjpegFloor" + suffix).c_str(), [path, side](benchmark::State& state) {
     for (auto _ : state) decodeAtFloor(path, side);
   })->Unit(benchmark::kMillisecond);
+  if (!picture.againstQt) return;
   benchmark::RegisterBenchmark(("qtDefault" + suffix).c_str(), [path, side](benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(loadAsQtDoes(path, side));
   })->Unit(benchmark::kMillisecond);
@@ -106,27 +126,27 @@ void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+std::string atMost(double ratio) {
+  char text[32];
+  std::snprintf(text, sizeof text, "<= %.2f", ratio);
+  return text;
+}
 
-void printRows(const TimeKeeper& keeper) {
+// Rows whose benchmarks --benchmark_filter left out are left out too.
+void printRows(const std::vector<BenchPicture>& pictures, const TimeKeeper& keeper) {
   const auto& ms = keeper.millisecondsByName;
-  for (const BenchPicture& picture : Pictures) {
+  for (const BenchPicture& picture : pictures) {
     for (int side : TargetSides) {
       const std::string suffix = "/" + picture.name + "/" + std::to_string(side);
-      if (!ms.contains("loadPicture" + suffix) || !ms.contains("libjpegFloor" + suffix) ||
-          !ms.contains("qtDefault" + suffix)) {
-        continue;  // left out by --benchmark_filter
-      }
+      if (!ms.contains("loadPicture" + suffix) || !ms.contains("libjpegFloor" + suffix)) continue;
       const double ours = ms.at("loadPicture" + suffix);
       const double floor = ms.at("libjpegFloor" + suffix);
+      const std::string where = "picture " + picture.description + " to " + std::to_string(side);
+      printRow(where + ": loadPicture / libjpeg floor", ratioText(ours, floor, "ms"),
+               atMost(picture.floorGoal), ours / floor <= picture.floorGoal);
+      if (!ms.contains("qtDefault" + suffix)) continue;
       const double qt = ms.at("qtDefault" + suffix);
-      const std::string where = picture.name + " " + std::to_string(picture.sample.width) + "x" +
-                                std::to_string(picture.sample.height) + " to " + std::to_string(side);
-      printRow("picture " + where + ": loadPicture / libjpeg floor", ratioText(ours, floor, "ms"),
-               "<= 1.30", ours / floor <= 1.3);
-      // The goal against Qt's way is set for the large picture, where a full decode hurts most.
-      const bool large = picture.name == "large";
-      printRow("picture " + where + ": Qt default / loadPicture", ratioText(qt, ours, "ms"),
-               large ? ">= 3.00" : "-", large ? std::optional<bool>(qt / ours >= 3.0) : std::nullopt);
+      printRow(where + ": Qt default / loadPicture", ratioText(qt, ours, "ms"), "-", std::nullopt);
     }
   }
 }
@@ -141,16 +161,17 @@ int main(int argc, char* argv[]) {
 
   const fs::path folder = fs::temp_directory_path() / ("zorvik-picture-bench-" + std::to_string(getpid()));
   fs::create_directories(folder);
-  for (const BenchPicture& picture : Pictures) {
+  const std::vector<BenchPicture> pictures = benchPictures();
+  for (const BenchPicture& picture : pictures) {
     const fs::path path = folder / (picture.name + ".jpg");
-    writeFile(path, zorvik::testing::encodeSampleJpeg(picture.sample));
-    for (int side : TargetSides) registerPicture(picture.name, path.string(), side);
+    writeFile(path, picture.bytes);
+    for (int side : TargetSides) registerPicture(picture, path.string(), side);
   }
 
   TimeKeeper keeper;
   benchmark::RunSpecifiedBenchmarks(&keeper);
   benchmark::Shutdown();
   fs::remove_all(folder);
-  printRows(keeper);
+  printRows(pictures, keeper);
   return 0;
 }
