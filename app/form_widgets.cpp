@@ -108,6 +108,7 @@ void buildLanguageMenu(QMainWindow& window, FormWidgets& widgets) {
   auto* style = new MenuBarFontStyle;
   style->setParent(bar);
   bar->setStyle(style);
+  bar->setFont(gameFont(layout::MenuBarFont));
   widgets.ua1 = named(bar->addAction(QString()), "UA1");
   widgets.ru1 = named(bar->addAction(QString()), "RU1");
   widgets.en1 = named(bar->addAction(QString()), "EN1");

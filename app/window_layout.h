@@ -28,6 +28,9 @@ struct FontLook {
 inline constexpr FontLook SmallFont{11};  // MS Sans Serif 8 pt, and Arial 8 pt of the footer
 inline constexpr FontLook CellFont{29, true};
 inline constexpr FontLook NextButtonFont{13, true};
+// The language menu in the window's small face: its plain and its bold item
+// share the faces the window has loaded anyway.
+inline constexpr FontLook MenuBarFont = SmallFont;
 
 inline constexpr QRect Image2{0, 0, 378, 462};
 inline constexpr QRect Image1{29, 68, 320, 320};

@@ -68,6 +68,17 @@ QByteArray jpeg(const QImage& image) {
 
 QByteArray png(const QImage& image) { return encoded(image, "png", -1); }
 
+// The pixels as they are, four bytes each in the order R, G, B, A with the
+// colour premultiplied: the window builds its icon from them with nothing to decode.
+QByteArray rawPixels(const QImage& image) {
+  const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+  QByteArray bytes;
+  for (int y = 0; y < pixels.height(); ++y) {
+    bytes.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), pixels.width() * 4);
+  }
+  return bytes;
+}
+
 QByteArray wav(const Score& score, double loudness) {
   std::vector<float> samples = renderScore(score);
   samples.resize(samples.size() + static_cast<std::size_t>(TrailingSilenceSeconds * SampleRate));
@@ -127,7 +138,7 @@ void writeAssets(const QString& folder) {
   const QDir dir(folder);
   writeFile(dir.filePath("background.jpg"), jpeg(paintBackground()));
   for (int side : AppIconSides) {
-    writeFile(dir.filePath(QString("app-icon-%1.png").arg(side)), png(paintAppIcon(side)));
+    writeFile(dir.filePath(QString("app-icon-%1.rgba").arg(side)), rawPixels(paintAppIcon(side)));
   }
   for (int side : HicolorIconSides) {
     writeFile(dir.filePath(QString("hicolor-%1.png").arg(side)), png(paintAppIcon(side)));
