@@ -5,7 +5,9 @@
 // the game's own click handlers, presses Next, and times every Timer4 tick of
 // the deal-in that follows from its timer event to its painted frame. The
 // first 25 ticks show a cell each; the 26th lays the new picture under the
-// board, which the window decodes before it paints. A tick has 50 ms.
+// board, which the window decodes on a thread of the picture box's own. Each
+// tick is timed as the window's thread works on it (handler and paint), which
+// must fit the tick's 50 ms; the photo's time to the screen is told as well.
 //
 //   zorvik_deal_in_probe <deal-ins of each kind>
 //
@@ -48,6 +50,7 @@ constexpr int MostDealInsOfEachKind = (FinalStage - 1) / 2;
 struct DealIn {
   std::vector<double> cellTicks;  // the ticks that showed a cell
   double pictureTick = 0;         // the tick that laid the new picture
+  double pictureOnScreen = 0;     // from that tick to the photo on the screen
 };
 
 double longestOf(const std::vector<double>& times) {
@@ -79,8 +82,8 @@ void putPhotoUnderEveryName(JpegKind kind) {
 class DealInProbe {
  public:
   DealInProbe()
-      : ticks_([this](const QString&) { checkWaiting(); }),
-        frames_(QStringLiteral("Timer4"), [this](double ms) { framePainted(ms); }) {
+      : ticks_([this](const QString& timer) { afterTick(timer); }),
+        frames_(QStringLiteral("Timer4"), [this](TickTimes times) { framePainted(times); }) {
     game_.start();
   }
 
@@ -116,11 +119,17 @@ class DealInProbe {
     throw std::runtime_error("no cell carries " + product);
   }
 
-  void framePainted(double ms) {
+  void afterTick(const QString& timer) {
+    if (timer == QStringLiteral("Timer4")) frames_.tickHandled();
+    checkWaiting();
+  }
+
+  void framePainted(TickTimes times) {
     if (form().Timer4.enabled()) {
-      dealIn_.cellTicks.push_back(ms);
+      dealIn_.cellTicks.push_back(times.working);
     } else {
-      dealIn_.pictureTick = ms;
+      dealIn_.pictureTick = times.working;
+      dealIn_.pictureOnScreen = times.onScreen;
     }
     checkWaiting();
   }
@@ -153,18 +162,21 @@ std::string kindName(JpegKind kind) {
 
 void report(JpegKind kind, const std::vector<DealIn>& dealIns) {
   double longestPicture = 0;
+  double latestOnScreen = 0;
   double longestCell = 0;
   bool everyCellTickPainted = true;
   for (const DealIn& dealIn : dealIns) {
     longestPicture = std::max(longestPicture, dealIn.pictureTick);
+    latestOnScreen = std::max(latestOnScreen, dealIn.pictureOnScreen);
     longestCell = std::max(longestCell, longestOf(dealIn.cellTicks));
     everyCellTickPainted = everyCellTickPainted && dealIn.cellTicks.size() == CellCount;
   }
   const double longest = std::max(longestPicture, longestCell);
-  char measured[160];
+  char measured[200];
   std::snprintf(measured, sizeof measured,
-                "%.1f ms (the picture's tick %.1f ms, a cell's at most %.1f ms)%s", longest,
-                longestPicture, longestCell,
+                "%.1f ms (the picture's tick %.1f ms, a cell's at most %.1f ms; the photo on "
+                "the screen at most %.0f ms after its tick)%s",
+                longest, longestPicture, longestCell, latestOnScreen,
                 everyCellTickPainted ? "" : ", NOT a frame for every tick");
   printRow("deal-in tick with a 12-Mpixel phone photo (" + kindName(kind) +
                "): longest handler + paint over " + std::to_string(dealIns.size()) + " deal-ins",
@@ -192,7 +204,8 @@ int main(int argc, char* argv[]) {
       dealIns.push_back(probe.nextDealIn());
       const DealIn& dealIn = dealIns.back();
       std::cerr << "deal-in " << n + 1 << " (" << kindName(kind) << "): the picture's tick "
-                << dealIn.pictureTick << " ms; " << dealIn.cellTicks.size()
+                << dealIn.pictureTick << " ms, the photo on the screen after "
+                << dealIn.pictureOnScreen << " ms; " << dealIn.cellTicks.size()
                 << " cell ticks, at most " << longestOf(dealIn.cellTicks) << " ms\n";
     }
     report(kind, dealIns);

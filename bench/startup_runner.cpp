@@ -115,7 +115,7 @@ int main(int argc, char* argv[]) {
   const std::string times = " (median of " + std::to_string(runs) + ")";
   const double ms = median(gameMs) / median(baselineMs);
   printRow("start-up, exec to first painted frame: game / one-label window" + times,
-           ratioText(median(gameMs), median(baselineMs), "ms"), "<= 1.30", ms <= 1.3);
+           ratioText(median(gameMs), median(baselineMs), "ms"), "<= 1.15", ms <= 1.15);
   const double mb = median(gameMb) / median(baselineMb);
   printRow("peak RSS at the first painted frame: game / one-label window" + times,
            ratioText(median(gameMb), median(baselineMb), "MB"), "<= 1.30", mb <= 1.3);
