@@ -29,43 +29,27 @@ namespace {
 namespace fs = std::filesystem;
 using namespace testing;
 
-enum class Encoding { Pcm16, Pcm24, Float };
-
 struct BenchSound {
   std::string name;
   double seconds;
   int sampleRate;
   int channels;
-  Encoding encoding;
+  SampleEncoding encoding;
   // How soon a cue of this kind should be ready to play; none for a figure
   // shown for comparison only.
   std::optional<double> goalMs;
 };
 
 const std::vector<BenchSound> Sounds = {
-    {"our cue, 0.5 s 16-bit mono 44.1 kHz", 0.5, 44100, 1, Encoding::Pcm16, 5},
-    {"melody, 60 s 16-bit mono 44.1 kHz (5 MB)", 60, 44100, 1, Encoding::Pcm16, 50},
-    {"largest 24-bit, 110 s stereo 48 kHz (30 MB)", 110, 48000, 2, Encoding::Pcm24, std::nullopt},
-    {"largest float, 80 s stereo 48 kHz (30 MB)", 80, 48000, 2, Encoding::Float, std::nullopt},
+    {"our cue, 0.5 s 16-bit mono 44.1 kHz", 0.5, 44100, 1, SampleEncoding::Pcm16, 5},
+    {"melody, 60 s 16-bit mono 44.1 kHz (5 MB)", 60, 44100, 1, SampleEncoding::Pcm16, 50},
+    {"largest 24-bit, 110 s stereo 48 kHz (30 MB)", 110, 48000, 2, SampleEncoding::Pcm24, std::nullopt},
+    {"largest float, 80 s stereo 48 kHz (30 MB)", 80, 48000, 2, SampleEncoding::Float, std::nullopt},
 };
 
-std::string sampleBytes(double value, Encoding encoding) {
-  switch (encoding) {
-    case Encoding::Pcm16:
-      return littleEndian(static_cast<std::uint64_t>(std::lround(value * 32767)), 2);
-    case Encoding::Pcm24:
-      return littleEndian(static_cast<std::uint64_t>(std::lround(value * 8388607)), 3);
-    case Encoding::Float:
-      return floatBytes(static_cast<float>(value));
-  }
-  return {};
-}
-
 void writeSound(const fs::path& path, const BenchSound& sound) {
-  const int bits = sound.encoding == Encoding::Pcm16   ? 16
-                   : sound.encoding == Encoding::Pcm24 ? 24
-                                                       : 32;
-  const int tag = sound.encoding == Encoding::Float ? FloatTag : PcmTag;
+  const int bits = bitsPerSample(sound.encoding);
+  const int tag = sound.encoding == SampleEncoding::Float ? FloatTag : PcmTag;
   const auto frames = static_cast<long>(sound.seconds * sound.sampleRate);
   std::string data;
   data.reserve(static_cast<std::size_t>(frames * sound.channels * bits / 8));

@@ -28,27 +28,13 @@ constexpr int WaitMs = 10000;
 // 20 ms windows.
 constexpr int WindowsASecond = 50;
 
-enum class Encoding { Pcm16, Pcm24, ExtensibleFloat };
-
 struct Tone {
   double frequency;
   double seconds;
   int sampleRate = 44100;
   int channels = 1;
-  Encoding encoding = Encoding::Pcm16;
+  SampleEncoding encoding = SampleEncoding::Pcm16;
 };
-
-std::string sampleBytes(double value, Encoding encoding) {
-  switch (encoding) {
-    case Encoding::Pcm16:
-      return littleEndian(static_cast<std::uint64_t>(std::lround(value * 32767)), 2);
-    case Encoding::Pcm24:
-      return littleEndian(static_cast<std::uint64_t>(std::lround(value * 8388607)), 3);
-    case Encoding::ExtensibleFloat:
-      return floatBytes(static_cast<float>(value));
-  }
-  return {};
-}
 
 // A steady tone at half of full scale, with no silence after it.
 std::string toneWave(const Tone& tone) {
@@ -59,11 +45,11 @@ std::string toneWave(const Tone& tone) {
         0.5 * std::sin(2 * std::numbers::pi * tone.frequency * i / tone.sampleRate);
     for (int c = 0; c < tone.channels; ++c) data += sampleBytes(value, tone.encoding);
   }
+  // Floats come with the extensible header that current sound editors write.
   const std::string format =
-      tone.encoding == Encoding::Pcm16 ? formatChunk(PcmTag, tone.channels, tone.sampleRate, 16)
-      : tone.encoding == Encoding::Pcm24
-          ? formatChunk(PcmTag, tone.channels, tone.sampleRate, 24)
-          : extensibleFormatChunk(FloatTag, tone.channels, tone.sampleRate, 32);
+      tone.encoding == SampleEncoding::Float
+          ? extensibleFormatChunk(FloatTag, tone.channels, tone.sampleRate, 32)
+          : formatChunk(PcmTag, tone.channels, tone.sampleRate, bitsPerSample(tone.encoding));
   return riffWave(format + chunk("data", data));
 }
 
@@ -193,10 +179,10 @@ TEST_F(SoundOutput, FilesFromSoundEditorsAreHeard) {
     const char* name;
     Tone tone;
   } cases[] = {
-      {"24-bit stereo at 48 kHz", {700, 0.4, 48000, 2, Encoding::Pcm24}},
+      {"24-bit stereo at 48 kHz", {700, 0.4, 48000, 2, SampleEncoding::Pcm24}},
       {"32-bit float, extensible header, stereo at 48 kHz",
-       {900, 0.4, 48000, 2, Encoding::ExtensibleFloat}},
-      {"24-bit mono at 96 kHz", {1100, 0.4, 96000, 1, Encoding::Pcm24}},
+       {900, 0.4, 48000, 2, SampleEncoding::Float}},
+      {"24-bit mono at 96 kHz", {1100, 0.4, 96000, 1, SampleEncoding::Pcm24}},
   };
   int from = 0;
   for (const auto& c : cases) {

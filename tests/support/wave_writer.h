@@ -3,6 +3,7 @@
 // WAV files built byte by byte for the sound tests.
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +22,26 @@ inline std::string floatBytes(float value) {
 
 inline std::string doubleBytes(double value) {
   return littleEndian(std::bit_cast<std::uint64_t>(value), 8);
+}
+
+// How the samples of a WAV file are stored.
+enum class SampleEncoding { Pcm16, Pcm24, Float };
+
+inline int bitsPerSample(SampleEncoding encoding) {
+  return encoding == SampleEncoding::Pcm16 ? 16 : encoding == SampleEncoding::Pcm24 ? 24 : 32;
+}
+
+// One sample, from -1 to 1, as the encoding stores it.
+inline std::string sampleBytes(double value, SampleEncoding encoding) {
+  switch (encoding) {
+    case SampleEncoding::Pcm16:
+      return littleEndian(static_cast<std::uint64_t>(std::lround(value * 32767)), 2);
+    case SampleEncoding::Pcm24:
+      return littleEndian(static_cast<std::uint64_t>(std::lround(value * 8388607)), 3);
+    case SampleEncoding::Float:
+      return floatBytes(static_cast<float>(value));
+  }
+  return {};
 }
 
 inline std::string chunk(std::string_view id, const std::string& body) {
