@@ -1,7 +1,7 @@
 #pragma once
 
-// What the window plays the game's sounds through: the Qt player on the
-// desktop, a recorder in tests.
+// What the window plays the game's sounds through: on the desktop the player
+// of the sound module, as SoundModulePlayer loads it; a recorder in tests.
 
 #include <string>
 
