@@ -51,13 +51,15 @@ void GameWindow::setErrorBox(EventBoundary::ErrorBox errorBox) {
 }
 
 // The first picture lies under the board before the window first shows; both
-// pictures were being decoded while the window was put together.
+// pictures were being decoded while the window was put together, and are
+// waited for once the window exists on the display, just before it shows.
 void GameWindow::showCentred() {
   adjustSize();
-  widgets_.image1->finishDecoding();
-  widgets_.image2->finishDecoding();
   const QRect screenArea = screen()->availableGeometry();
   move(screenArea.center() - rect().center());
+  create();
+  widgets_.image1->finishDecoding();
+  widgets_.image2->finishDecoding();
   show();
 }
 

@@ -103,9 +103,14 @@ int main(int argc, char* argv[]) {
 
   std::vector<double> gameMs, baselineMs, gameMb, baselineMb;
   for (int run = 0; run < runs; ++run) {
-    // In turn, so a busy moment of the machine falls on both alike.
-    const Launch ofGame = launch(game);
-    const Launch ofBaseline = launch(baseline);
+    // In turn, so a busy moment of the machine falls on both alike, and each
+    // first every other round, so neither always starts just after the other
+    // has left the display server.
+    const bool gameFirst = run % 2 == 0;
+    const Launch first = launch(gameFirst ? game : baseline);
+    const Launch second = launch(gameFirst ? baseline : game);
+    const Launch& ofGame = gameFirst ? first : second;
+    const Launch& ofBaseline = gameFirst ? second : first;
     gameMs.push_back(ofGame.firstPaintMs);
     baselineMs.push_back(ofBaseline.firstPaintMs);
     gameMb.push_back(ofGame.peakRssMb);
