@@ -14,13 +14,11 @@
 // Run it in a copy of the media pack: its pictures are written over.
 
 #include <QApplication>
-#include <QEventLoop>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -34,6 +32,7 @@
 #include "phone_photo.h"
 #include "tick_to_frame.h"
 #include "timer_ticks.h"
+#include "window_player.h"
 
 namespace zorvik::bench {
 namespace {
@@ -93,7 +92,7 @@ class DealInProbe {
     playAttempt();
     dealIn_ = {};
     window_.runHandler([this] { form().xpButton26Click(); });
-    waitUntil([this] { return !form().Timer4.enabled() && !frames_.frameAwaited(); });
+    waiter_.waitUntil([this] { return !form().Timer4.enabled() && !frames_.frameAwaited(); });
     return dealIn_;
   }
 
@@ -102,26 +101,16 @@ class DealInProbe {
 
   void playAttempt() {
     for (int question = 0; question < QuestionsPerTable; ++question) {
-      const int cell = cellWithAskedProduct();
+      const int cell = cellWithAskedProduct(form());
       window_.runHandler([this, cell] { form().cellClick(cell); });
-      waitUntil([this] { return !form().Timer1.enabled(); });
+      waiter_.waitUntil([this] { return !form().Timer1.enabled(); });
     }
-    waitUntil([this] { return form().phase() == Phase::WaitingForNext; });
-  }
-
-  int cellWithAskedProduct() {
-    const std::string& question = form().Panel[QuestionPanel].caption;
-    const std::string product = std::to_string((question.at(0) - '0') * (question.at(4) - '0'));
-    for (int cell = 1; cell <= QuestionsPerTable; ++cell) {
-      if (form().xpButton[cell].clickable() && form().xpButton[cell].caption == product)
-        return cell;
-    }
-    throw std::runtime_error("no cell carries " + product);
+    waiter_.waitUntil([this] { return form().phase() == Phase::WaitingForNext; });
   }
 
   void afterTick(const QString& timer) {
     if (timer == QStringLiteral("Timer4")) frames_.tickHandled();
-    checkWaiting();
+    waiter_.check();
   }
 
   void framePainted(TickTimes times) {
@@ -131,28 +120,14 @@ class DealInProbe {
       dealIn_.pictureTick = times.working;
       dealIn_.pictureOnScreen = times.onScreen;
     }
-    checkWaiting();
-  }
-
-  void checkWaiting() {
-    if (waiting_ && waiting_()) loop_.quit();
-  }
-
-  // Runs the real event loop, with no polling of our own, until the condition
-  // holds after some tick or painted frame.
-  void waitUntil(std::function<bool()> condition) {
-    if (condition()) return;
-    waiting_ = std::move(condition);
-    loop_.exec();
-    waiting_ = nullptr;
+    waiter_.check();
   }
 
   DesktopGame game_;
   GameWindow& window_ = game_.window();
   TimerTicks ticks_;
   TickToFrame frames_;
-  QEventLoop loop_;
-  std::function<bool()> waiting_;
+  LoopWaiter waiter_;
   DealIn dealIn_;
 };
 

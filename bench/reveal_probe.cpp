@@ -8,18 +8,16 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <iostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/desktop_game.h"
 #include "bench_table.h"
 #include "timer_ticks.h"
+#include "window_player.h"
 
 namespace zorvik::bench {
 namespace {
@@ -38,11 +36,11 @@ class RevealProbe {
 
   // Plays the table on show without a mistake, times its reveal and moves on.
   Reveal playTable() {
-    waitUntil([this] { return !anyTimerRunning(); });  // the deal-in
+    waiter_.waitUntil([this] { return !anyTimerRunning(); });  // the deal-in
     for (int question = 0; question < QuestionsPerTable; ++question) {
-      const int cell = cellWithAskedProduct();
+      const int cell = cellWithAskedProduct(form());
       window_.runHandler([this, cell] { form().cellClick(cell); });
-      waitUntil([this] { return !form().Timer1.enabled() && !revealRunning_; });
+      waiter_.waitUntil([this] { return !form().Timer1.enabled() && !revealRunning_; });
     }
     const Reveal reveal = last_;
     window_.runHandler([this] { form().xpButton26Click(); });
@@ -57,15 +55,6 @@ class RevealProbe {
            form().Timer4.enabled();
   }
 
-  int cellWithAskedProduct() {
-    const std::string& question = form().Panel[1].caption;
-    const std::string product = std::to_string((question.at(0) - '0') * (question.at(4) - '0'));
-    for (int cell = 1; cell <= QuestionsPerTable; ++cell) {
-      if (form().xpButton[cell].clickable() && form().xpButton[cell].caption == product) return cell;
-    }
-    throw std::runtime_error("no cell carries " + product);
-  }
-
   void afterTick(const QString& name) {
     if (name == QStringLiteral("Timer1") && form().Timer3.enabled() && !revealRunning_) {
       revealRunning_ = true;
@@ -78,23 +67,13 @@ class RevealProbe {
         revealRunning_ = false;
       }
     }
-    if (waiting_ && waiting_()) loop_.quit();
-  }
-
-  // Runs the real event loop, with no polling of our own, until the condition
-  // holds after some tick.
-  void waitUntil(std::function<bool()> condition) {
-    if (condition()) return;
-    waiting_ = std::move(condition);
-    loop_.exec();
-    waiting_ = nullptr;
+    waiter_.check();
   }
 
   DesktopGame game_;
   GameWindow& window_ = game_.window();
   TimerTicks ticks_;
-  QEventLoop loop_;
-  std::function<bool()> waiting_;
+  LoopWaiter waiter_;
   bool revealRunning_ = false;
   int revealTicks_ = 0;
   QElapsedTimer sinceRevealStart_;
