@@ -10,10 +10,10 @@
 
 #include "app/background_picture.h"
 #include "app/bar_gauge.h"
-#include "app/picture_view.h"
 #include "app/game_label.h"
 #include "app/message_memo.h"
 #include "app/panel_box.h"
+#include "app/picture_view.h"
 #include "app/xp_button.h"
 #include "game/form.h"
 

@@ -6,8 +6,8 @@
 // its name, once more whenever it appears. A label rather than a text editor:
 // the first QTextEdit of a process costs some ten milliseconds of start-up.
 
-#include <QString>
 #include <QLabel>
+#include <QString>
 #include <array>
 
 namespace zorvik {

@@ -51,8 +51,8 @@ void PanelBox::paintEvent(QPaintEvent*) {
   painter.setPen(textColor_);
   painter.setFont(font());
   // A slideshow caption too long for one row takes two, as a child reads a book.
-  painter.drawText(rect().adjusted(CaptionInset, 0, -CaptionInset, 0), Qt::AlignCenter | Qt::TextWordWrap,
-                   caption_);
+  painter.drawText(rect().adjusted(CaptionInset, 0, -CaptionInset, 0),
+                   Qt::AlignCenter | Qt::TextWordWrap, caption_);
 }
 
 }  // namespace zorvik

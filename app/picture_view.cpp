@@ -38,7 +38,8 @@ void PictureView::showPicture(const PictureControl& picture) {
     auto decoded = std::make_shared<Decoded>();
     decoded->file = picture.file;
     decoded->image = decode(picture, target, decoded->error, decoded->warning);
-    QMetaObject::invokeMethod(this, [this, decoded] { take(*decoded); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, decoded] { take(*decoded); }, Qt::QueuedConnection);
   });
 }
 
@@ -52,7 +53,8 @@ void PictureView::take(const Decoded& decoded) {
     std::cerr << "zorvik: " << decoded.file << ": " << decoded.error << '\n';
     return;
   }
-  if (!decoded.warning.empty()) std::cerr << "zorvik: " << decoded.file << ": " << decoded.warning << '\n';
+  if (!decoded.warning.empty())
+    std::cerr << "zorvik: " << decoded.file << ": " << decoded.warning << '\n';
   image_ = decoded.image;
   image_.setDevicePixelRatio(devicePixelRatioF());
   update();

@@ -28,7 +28,8 @@ void SoundModulePlayer::play(const std::string& foundPath) {
       module_ = Module::Loading;
       loader_.start([this] {
         const bool loaded = library_.load();
-        QMetaObject::invokeMethod(this, [this, loaded] { takeModule(loaded); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, loaded] { takeModule(loaded); }, Qt::QueuedConnection);
       });
       break;
     case Module::Loading:

@@ -25,8 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "sound_module/audio_sink_player.h"
 #include "bench_table.h"
+#include "sound_module/audio_sink_player.h"
 #include "tests/support/wave_writer.h"
 
 namespace zorvik::bench {

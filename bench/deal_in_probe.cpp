@@ -66,7 +66,7 @@ void putPhotoUnderEveryName(JpegKind kind) {
             static_cast<std::streamsize>(photo.size()));
   out.close();
   if (!out) throw std::runtime_error("cannot write " + first.string() + ": is this a media pack?");
-  for (int n = 1; n < PackPictureCount; ++n) {
+  for (int n = 1; n < PictureFileCount; ++n) {
     fs::remove(picturePath(n));
     fs::create_hard_link(first, picturePath(n));
   }

@@ -63,7 +63,9 @@ int main(int argc, char* argv[]) {
 
   const long ticks = after - before;
   const long msPerTick = 1000 / sysconf(_SC_CLK_TCK);
-  printRow("idle: processor time of the game over " + std::to_string(measured) + " s, no timer running",
-           std::to_string(ticks * msPerTick) + " ms (" + std::to_string(ticks) + " ticks)", "0 ms", ticks == 0);
+  printRow(
+      "idle: processor time of the game over " + std::to_string(measured) + " s, no timer running",
+      std::to_string(ticks * msPerTick) + " ms (" + std::to_string(ticks) + " ticks)", "0 ms",
+      ticks == 0);
   return 0;
 }

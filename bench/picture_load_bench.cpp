@@ -7,6 +7,7 @@
 // written into a temporary folder first.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QImage>
@@ -19,17 +20,16 @@
 #include <map>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <jpeglib.h>
 
-#include "bench_table.h"
-#include "phone_photo.h"
-#include "time_keeper.h"
-#include "media/jpeg_decoder.h"
 #include "app/picture_loader.h"
+#include "bench_table.h"
+#include "media/jpeg_decoder.h"
+#include "phone_photo.h"
 #include "tests/support/jpeg_writer.h"
+#include "time_keeper.h"
 
 namespace zorvik::bench {
 namespace {
@@ -78,8 +78,8 @@ void decodeAtFloor(const std::string& path, int side) {
   jpeg_create_decompress(&info);
   jpeg_stdio_src(&info, file);
   jpeg_read_header(&info, TRUE);
-  info.scale_num = static_cast<unsigned>(dctScaleFor(static_cast<int>(info.image_width),
-                                                     static_cast<int>(info.image_height), side, side));
+  info.scale_num = static_cast<unsigned>(dctScaleFor(
+      static_cast<int>(info.image_width), static_cast<int>(info.image_height), side, side));
   info.scale_denom = 8;
   info.out_color_space = JCS_EXT_RGBX;
   jpeg_start_decompress(&info);
@@ -109,21 +109,25 @@ QImage loadOurWay(const std::string& path, int side) {
 
 void registerPicture(const BenchPicture& picture, const std::string& path, int side) {
   const std::string suffix = "/" + picture.name + "/" + std::to_string(side);
-  benchmark::RegisterBenchmark(("loadPicture" + suffix).c_str(), [path, side](benchmark::State& state) {
+  benchmark::RegisterBenchmark(("loadPicture" + suffix).c_str(), [path,
+                                                                  side](benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(loadOurWay(path, side));
   })->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark(("libjpegFloor" + suffix).c_str(), [path, side](benchmark::State& state) {
+  benchmark::RegisterBenchmark(("libjpegFloor" + suffix).c_str(), [path,
+                                                                   side](benchmark::State& state) {
     for (auto _ : state) decodeAtFloor(path, side);
   })->Unit(benchmark::kMillisecond);
   if (!picture.againstQt) return;
-  benchmark::RegisterBenchmark(("qtDefault" + suffix).c_str(), [path, side](benchmark::State& state) {
+  benchmark::RegisterBenchmark(("qtDefault" + suffix).c_str(), [path,
+                                                                side](benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(loadAsQtDoes(path, side));
   })->Unit(benchmark::kMillisecond);
 }
 
 void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string atMost(double ratio) {
@@ -159,7 +163,8 @@ int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
 
-  const fs::path folder = fs::temp_directory_path() / ("zorvik-picture-bench-" + std::to_string(getpid()));
+  const fs::path folder =
+      fs::temp_directory_path() / ("zorvik-picture-bench-" + std::to_string(getpid()));
   fs::create_directories(folder);
   const std::vector<BenchPicture> pictures = benchPictures();
   for (const BenchPicture& picture : pictures) {

@@ -29,10 +29,7 @@ struct Reveal {
 
 class RevealProbe {
  public:
-  RevealProbe()
-      : ticks_([this](const QString& name) { afterTick(name); }) {
-    game_.start();
-  }
+  RevealProbe() : ticks_([this](const QString& name) { afterTick(name); }) { game_.start(); }
 
   // Plays the table on show without a mistake, times its reveal and moves on.
   Reveal playTable() {
@@ -92,16 +89,18 @@ int main(int argc, char* argv[]) {
   bool everyRevealHad51Ticks = true;
   for (int table = 0; table < tables; ++table) {
     const Reveal reveal = probe.playTable();
-    std::cerr << "reveal " << table + 1 << ": " << reveal.ms << " ms, " << reveal.ticks << " ticks\n";
+    std::cerr << "reveal " << table + 1 << ": " << reveal.ms << " ms, " << reveal.ticks
+              << " ticks\n";
     times.push_back(reveal.ms);
     everyRevealHad51Ticks = everyRevealHad51Ticks && reveal.ticks == 51;
   }
   std::sort(times.begin(), times.end());
   const double median = times[times.size() / 2];
   char measured[128];
-  std::snprintf(measured, sizeof measured, "%.1f ms (%.1f .. %.1f)%s", median, times.front(), times.back(),
-                everyRevealHad51Ticks ? "" : ", NOT 51 ticks");
-  printRow("reveal in real time, 51 ticks of 10 ms: median of " + std::to_string(tables) + " tables (min .. max)",
+  std::snprintf(measured, sizeof measured, "%.1f ms (%.1f .. %.1f)%s", median, times.front(),
+                times.back(), everyRevealHad51Ticks ? "" : ", NOT 51 ticks");
+  printRow("reveal in real time, 51 ticks of 10 ms: median of " + std::to_string(tables) +
+               " tables (min .. max)",
            measured, "< 540 ms", median < 540 && everyRevealHad51Ticks);
   return 0;
 }

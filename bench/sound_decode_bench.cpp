@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "bench_table.h"
-#include "time_keeper.h"
 #include "media/sound_file.h"
 #include "tests/support/wave_writer.h"
+#include "time_keeper.h"
 
 namespace zorvik::bench {
 namespace {
@@ -43,8 +43,10 @@ struct BenchSound {
 const std::vector<BenchSound> Sounds = {
     {"our cue, 0.5 s 16-bit mono 44.1 kHz", 0.5, 44100, 1, SampleEncoding::Pcm16, 5},
     {"melody, 60 s 16-bit mono 44.1 kHz (5 MB)", 60, 44100, 1, SampleEncoding::Pcm16, 50},
-    {"largest 24-bit, 110 s stereo 48 kHz (30 MB)", 110, 48000, 2, SampleEncoding::Pcm24, std::nullopt},
-    {"largest float, 80 s stereo 48 kHz (30 MB)", 80, 48000, 2, SampleEncoding::Float, std::nullopt},
+    {"largest 24-bit, 110 s stereo 48 kHz (30 MB)", 110, 48000, 2, SampleEncoding::Pcm24,
+     std::nullopt},
+    {"largest float, 80 s stereo 48 kHz (30 MB)", 80, 48000, 2, SampleEncoding::Float,
+     std::nullopt},
 };
 
 void writeSound(const fs::path& path, const BenchSound& sound) {
@@ -68,7 +70,6 @@ void decode(const std::string& path) {
   if (!sound) throw std::runtime_error("cannot decode " + path + ": " + error);
   benchmark::DoNotOptimize(sound->samples.data());
 }
-
 
 }  // namespace
 }  // namespace zorvik::bench

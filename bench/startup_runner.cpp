@@ -6,9 +6,9 @@
 //
 //   zorvik_startup_runner <runs> <game probe> <baseline probe>
 
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <spawn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,7 +40,8 @@ long long monotonicNs() {
 std::string readAll(int fd) {
   std::string text;
   char buffer[4096];
-  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+    text.append(buffer, static_cast<std::size_t>(n));
   return text;
 }
 
@@ -74,7 +75,8 @@ Launch launch(const std::string& program) {
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || firstPaintNs == 0) {
     throw std::runtime_error(program + " did not report a first paint");
   }
-  return {static_cast<double>(firstPaintNs - startNs) / 1e6, static_cast<double>(usage.ru_maxrss) / 1024.0};
+  return {static_cast<double>(firstPaintNs - startNs) / 1e6,
+          static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
 double median(std::vector<double> values) {

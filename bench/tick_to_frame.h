@@ -20,7 +20,7 @@
 namespace zorvik::bench {
 
 struct TickTimes {
-  double working = 0;  // milliseconds of the window's thread: handler and paint
+  double working = 0;   // milliseconds of the window's thread: handler and paint
   double onScreen = 0;  // milliseconds from the tick to its frame on the screen
 };
 

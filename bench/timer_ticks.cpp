@@ -6,7 +6,8 @@
 
 namespace zorvik::bench {
 
-TimerTicks::TimerTicks(std::function<void(const QString&)> afterTick) : afterTick_(std::move(afterTick)) {
+TimerTicks::TimerTicks(std::function<void(const QString&)> afterTick)
+    : afterTick_(std::move(afterTick)) {
   QCoreApplication::instance()->installEventFilter(this);
 }
 

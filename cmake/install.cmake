@@ -3,8 +3,6 @@
 # desktop entry that starts the game in that folder (the game finds Bin/Image and Bin/Melody below its working
 # directory), the software centre's metainfo, the icons in the hicolor theme,
 # the manual page, and the copyright and changelog in the documentation folder.
-include(GNUInstallDirs)
-
 set(ZORVIK_INSTALL_GAMEDIR games)
 set(ZORVIK_INSTALL_MEDIADIR ${CMAKE_INSTALL_DATADIR}/games/zorvik)
 set(ZORVIK_SCREENSHOT_URL "https://example.org/zorvik-screenshot.png" CACHE STRING

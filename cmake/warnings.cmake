@@ -1,6 +1,6 @@
 # One set of warnings for every target of ours: the game, its tools, tests,
-# benchmarks and fuzzers. CI turns them into errors.
-option(ZORVIK_WARNINGS_AS_ERRORS "Fail the build on any compiler warning" "$ENV{CI}")
+# benchmarks and fuzzers. CI turns them into errors through
+# CMAKE_COMPILE_WARNING_AS_ERROR, which the presets set from $CI.
 
 add_library(zorvik_warnings INTERFACE)
 target_compile_options(zorvik_warnings INTERFACE
@@ -11,5 +11,4 @@ target_compile_options(zorvik_warnings INTERFACE
   # Leaving the later members of an aggregate to their defaults is how our
   # tables of test cases are written.
   -Wno-missing-field-initializers
-  $<$<BOOL:${ZORVIK_WARNINGS_AS_ERRORS}>:-Werror>
 )

@@ -17,8 +17,8 @@ namespace {
 constexpr int TargetSides[][2] = {{320, 320}, {640, 640}, {97, 31}};
 
 void checkShape(const zorvik::DecodedImage& image) {
-  const auto expected = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) *
-                        zorvik::DecodedBytesPerPixel;
+  const auto expected = static_cast<std::size_t>(image.width) *
+                        static_cast<std::size_t>(image.height) * zorvik::DecodedBytesPerPixel;
   if (image.width <= 0 || image.height <= 0 || image.pixels.size() != expected) __builtin_trap();
   if (image.warning.find('\n') != std::string::npos) __builtin_trap();
 }

@@ -18,12 +18,14 @@ void TForm1::FillStageTable(int stage) {
     const TableStage& table = tableStage(stage);
     for (int i = 1; i <= QuestionsPerTable; ++i) {
       xpButton[i].caption = std::to_string(table.captions[i - 1]);
-      State.Questions[i] = questionOf(table.questions[i - 1].factorA, table.questions[i - 1].factorB);
+      State.Questions[i] =
+          questionOf(table.questions[i - 1].factorA, table.questions[i - 1].factorB);
     }
   } else if (stage == FinalStage) {
     for (int i = 1; i <= QuestionsInFinal; ++i) {
       xpButton[i].caption = std::to_string(Final.captions[i - 1]);
-      State.Questions[i] = questionOf(Final.questions[i - 1].factorA, Final.questions[i - 1].factorB);
+      State.Questions[i] =
+          questionOf(Final.questions[i - 1].factorA, Final.questions[i - 1].factorB);
     }
   }
 }

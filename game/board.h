@@ -29,8 +29,8 @@ inline constexpr std::array<int, 3> BottomGroup = {18, 17, 19};
 
 // The cell that returns at each deal-in step 1..25: inner corners and centre, the
 // inner edges, then the ring clockwise from the top-left corner.
-inline constexpr std::array<int, 26> DealOrder = {0,  1,  3,  5,  7,  9,  2,  4,  6,  8,  10, 14, 15,
-                                                  16, 11, 23, 24, 25, 13, 19, 17, 18, 12, 22, 21, 20};
+inline constexpr std::array<int, 26> DealOrder = {
+    0, 1, 3, 5, 7, 9, 2, 4, 6, 8, 10, 14, 15, 16, 11, 23, 24, 25, 13, 19, 17, 18, 12, 22, 21, 20};
 
 bool isFrameCell(int cell);
 

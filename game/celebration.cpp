@@ -2,12 +2,12 @@
 // and after the title a slideshow of every picture ends with the victory banner.
 
 #include "game/form.h"
+#include "game/picture_numbers.h"
 
 namespace zorvik {
 namespace {
 
 constexpr int SlideInterval = 2500;
-constexpr int SlideCount = 40;  // 0.jpg .. 39.jpg
 constexpr int TitlePoints = 12;
 constexpr Rgb FinalBoxLit = 0xFF3333;
 
@@ -29,7 +29,7 @@ void TForm1::celebrateWonFinal() {
 // One slide per tick, from 0.jpg upward, until the first missing picture.
 void TForm1::slideshowStep() {
   std::optional<std::string> slide;
-  if (State.SlideNo < SlideCount) slide = platform_.media.findPicture(State.SlideNo);
+  if (State.SlideNo < PictureFileCount) slide = platform_.media.findPicture(State.SlideNo);
   if (slide) {
     Panel[QuestionPanel].caption = State.Captions ? State.Captions->readLine() : std::string();
     LoadPicture(std::move(slide));

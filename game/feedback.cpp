@@ -37,7 +37,8 @@ void TForm1::blink(Timer& timer, int& ticks, Rgb mark) {
   }
   if (tick != (right ? RightBlinkEnd : WrongBlinkEnd)) return;
   for (int cell = 1; cell <= CellCount; ++cell) {
-    if (xpButton[cell].captionColor == mark) xpButton[cell].captionColor = restingColorAfter(mark, cell);
+    if (xpButton[cell].captionColor == mark)
+      xpButton[cell].captionColor = restingColorAfter(mark, cell);
   }
   timer.setEnabled(false);
 }

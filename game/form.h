@@ -15,22 +15,22 @@
 
 namespace zorvik {
 
-inline constexpr int CellCount = 25;         // xpButton1 .. xpButton25
-inline constexpr int NextButton = 26;        // xpButton26
-inline constexpr int FirstFrameCell = 10;    // xpButton10 .. xpButton25 ring the board
-inline constexpr int StripPanelCount = 10;   // Panel1 (question) .. Panel10 (final box)
+inline constexpr int CellCount = 25;        // xpButton1 .. xpButton25
+inline constexpr int NextButton = 26;       // xpButton26
+inline constexpr int FirstFrameCell = 10;   // xpButton10 .. xpButton25 ring the board
+inline constexpr int StripPanelCount = 10;  // Panel1 (question) .. Panel10 (final box)
 inline constexpr int LabelCount = 8;
 
 // The controls that the rules name by their role.
-inline constexpr int QuestionPanel = 1;      // Panel1: the question, the title, the captions
-inline constexpr int FinalBox = 10;          // Panel10: the strip's box of the final
-inline constexpr int DownloadLabel = 1;      // Label1 .. Label5: the footer
+inline constexpr int QuestionPanel = 1;  // Panel1: the question, the title, the captions
+inline constexpr int FinalBox = 10;      // Panel10: the strip's box of the final
+inline constexpr int DownloadLabel = 1;  // Label1 .. Label5: the footer
 inline constexpr int PublisherLink = 2;
 inline constexpr int DeveloperLabel = 3;
 inline constexpr int DeveloperLink = 4;
 inline constexpr int CreditLabel = 5;
-inline constexpr int WrongCountLabel = 6;    // beside Gauge1
-inline constexpr int RightCountLabel = 7;    // beside Gauge2
+inline constexpr int WrongCountLabel = 6;  // beside Gauge1
+inline constexpr int RightCountLabel = 7;  // beside Gauge2
 inline constexpr int VictoryBanner = 8;
 
 // Site names, addresses and the author credit: chosen when the game is built.

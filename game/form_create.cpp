@@ -5,8 +5,6 @@ namespace zorvik {
 // Prepares the first attempt of the table of 2 before the window is first shown:
 // the whole board stands, no timer runs, no sound plays.
 void TForm1::FormCreate() {
-  State.LanguageClicks = 0;
-  State.SlideNo = 0;
   for (int cell = FirstFrameCell; cell <= CellCount; ++cell) xpButton[cell].caption.clear();
   State.Pictures.startPool();
   State.Pictures.chooseFirst(platform_.random);

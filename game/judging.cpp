@@ -1,6 +1,6 @@
 // Judging a click on a cell against the question on show.
 
-#include <cstdint>
+#include <charconv>
 #include <stdexcept>
 
 #include "game/form.h"
@@ -11,19 +11,13 @@ namespace {
 // A strict decimal conversion: anything but an optional minus and digits that
 // fit in 32 bits is an error.
 int toInteger(const std::string& text) {
-  const bool negative = !text.empty() && text[0] == '-';
-  const std::size_t first = negative ? 1 : 0;
-  long long value = 0;
-  bool valid = text.size() > first && text.size() - first <= 10;
-  for (std::size_t i = first; valid && i < text.size(); ++i) {
-    valid = text[i] >= '0' && text[i] <= '9';
-    value = value * 10 + (text[i] - '0');
-  }
-  if (negative) value = -value;
-  if (!valid || value < INT32_MIN || value > INT32_MAX) {
+  const char* const end = text.data() + text.size();
+  int value = 0;
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end) {
     throw std::invalid_argument("'" + text + "' is not a valid integer value");
   }
-  return static_cast<int>(value);
+  return value;
 }
 
 std::string characterAt(const std::string& text, std::size_t position) {

@@ -43,7 +43,6 @@ void TForm1::resetForNewAttempt() {
   FillStageTable(State.Stage);
   ShuffleQuestionOrder(true);
   ShowQuestionAt(1);
-  State.QuestionPos = 1;
 }
 
 void TForm1::Timer4Timer() {

@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "game/picture_numbers.h"
+
 namespace zorvik {
 
 class RandomSource;
 
-inline constexpr int PoolPictureCount = 38;  // 0.jpg .. 37.jpg
 inline constexpr std::uint8_t EmptySlot = 39;
 
 struct PicturePool {

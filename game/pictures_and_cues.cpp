@@ -3,13 +3,10 @@
 // shows and plays what the handler named once the handler is done.
 
 #include "game/form.h"
+#include "game/picture_numbers.h"
 
 namespace zorvik {
-namespace {
-
-constexpr int FinalPictureNo = 39;  // under the board in every attempt at the final
-
-}  // namespace
+namespace {}  // namespace
 
 void TForm1::LoadPicture(std::optional<std::string> found) {
   if (found) Image1.load(std::move(*found));

@@ -30,7 +30,7 @@ const TableStage& tableStage(int stage) { return Tables.at(static_cast<std::size
 // Captions by cell number: 18, 24 and 36 stand on two cells each, as each is the
 // product of two questions.
 const FinalStageTable Final = {
-    {18, 21, 27, 16, 32, 25, 24, 30, 36,                   // xpButton1..9
+    {18, 21, 27, 16, 32, 25, 24, 30, 36,                               // xpButton1..9
      18, 24, 36, 81, 54, 42, 48, 63, 45, 72, 28, 35, 56, 40, 49, 64},  // xpButton10..25
     {{{2, 9}, {6, 9}, {3, 7}, {9, 8}, {4, 4}, {4, 8}, {5, 5}, {6, 4}, {6, 5},
       {8, 3}, {6, 6}, {6, 7}, {6, 8}, {3, 6}, {7, 4}, {8, 5}, {7, 5}, {7, 7},

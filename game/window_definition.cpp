@@ -20,7 +20,8 @@ TForm1::TForm1(Platform platform, FooterSettings footer)
     xpButton[cell].captionColor = CellsAtRest[cell].captionColor;
   }
   // The answer cells are designed with the answers of the run's first attempt.
-  for (int cell = 1; cell <= QuestionsPerTable; ++cell) xpButton[cell].caption = std::to_string(StartCaptions[cell - 1]);
+  for (int cell = 1; cell <= QuestionsPerTable; ++cell)
+    xpButton[cell].caption = std::to_string(StartCaptions[cell - 1]);
 
   xpButton[NextButton].caption = text(TextKey::TextNextButton, Language::Ukrainian);
   xpButton[NextButton].geometry = {133, 393, 113, 30};
@@ -39,7 +40,7 @@ TForm1::TForm1(Platform platform, FooterSettings footer)
   Label[CreditLabel] = {text(TextKey::TextAuthorCredit, Language::Ukrainian), colors::Silver, true};
   Label[WrongCountLabel] = {"0", 0x242424, true};
   Label[RightCountLabel] = {"0", 0x242424, true};
-  Label[VictoryBanner] = {"Победа!", 0xFEE481, false};
+  Label[VictoryBanner] = {"", 0xFEE481, false};
 
   UA1 = {"Українська", true};
   RU1 = {"Русский", false};

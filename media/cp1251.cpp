@@ -41,7 +41,11 @@ void appendUtf8(std::string& out, char32_t c) {
 // Reads one UTF-8 sequence from the front of `in`; malformed input yields U+FFFD.
 char32_t takeUtf8(std::string_view& in) {
   const auto lead = static_cast<unsigned char>(in.front());
-  int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+  int length = lead < 0x80           ? 1
+               : (lead >> 5) == 0x6  ? 2
+               : (lead >> 4) == 0xE  ? 3
+               : (lead >> 3) == 0x1E ? 4
+                                     : 0;
   if (length == 0 || static_cast<std::size_t>(length) > in.size()) {
     in.remove_prefix(1);
     return 0xFFFD;

@@ -34,14 +34,14 @@ std::string captionFilePath(Language language) {
 
 std::vector<std::string> mediaPackFiles() {
   std::vector<std::string> files;
-  for (int n = 0; n < PackPictureCount; ++n) files.push_back(picturePath(n));
+  for (int n = 0; n < PictureFileCount; ++n) files.push_back(picturePath(n));
   for (Language language : {Language::Ukrainian, Language::Russian, Language::English}) {
     files.push_back(captionFilePath(language));
   }
   for (Cue cue : {Cue::CueNewAttempt, Cue::CueWrong, Cue::CueRight, Cue::CueFinalWon}) {
     files.push_back(cuePath(cue));
   }
-  for (int n = 0; n < PackMelodyCount; ++n) files.push_back(melodyPath(n));
+  for (int n = 0; n < PoolPictureCount; ++n) files.push_back(melodyPath(n));
   return files;
 }
 

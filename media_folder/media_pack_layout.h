@@ -8,13 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "game/picture_numbers.h"
 #include "game/ports.h"
 #include "text/text_table.h"
 
 namespace zorvik {
-
-inline constexpr int PackPictureCount = 40;  // 0.jpg .. 39.jpg: the pool, a slide, the final picture
-inline constexpr int PackMelodyCount = 38;  // 0.wav .. 37.wav: one for each pool picture
 
 std::string picturePath(int pictureNo);
 std::string melodyPath(int pictureNo);

@@ -18,8 +18,8 @@
 #include <stop_token>
 #include <string>
 
-#include "sound_module/cue_preparation.h"
 #include "app/sound_player.h"
+#include "sound_module/cue_preparation.h"
 
 namespace zorvik {
 

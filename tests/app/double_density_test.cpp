@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "app/picture_view.h"
 #include "app/game_window.h"
+#include "app/picture_view.h"
 #include "tests/support/test_window.h"
 
 namespace zorvik {

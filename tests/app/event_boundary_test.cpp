@@ -59,13 +59,13 @@ TEST(EventBoundaryBoxes, WhileABoxIsOpenFurtherErrorsGoToTheErrorStream) {
   std::ostringstream errors;
   std::vector<QString> boxes;
   std::function<void()> failingTick;
-  EventBoundary boundary(
-      [] {},
-      [&](const QString&, const QString& text) {
-        boxes.push_back(text);
-        if (boxes.size() == 1) failingTick();  // a tick while the first box is open
-      },
-      errors);
+  EventBoundary boundary([] {},
+                         [&](const QString&, const QString& text) {
+                           boxes.push_back(text);
+                           if (boxes.size() == 1)
+                             failingTick();  // a tick while the first box is open
+                         },
+                         errors);
   failingTick = [&] { boundary.run([] { throw std::runtime_error("second"); }); };
 
   boundary.run([] { throw std::runtime_error("first"); });
@@ -73,7 +73,8 @@ TEST(EventBoundaryBoxes, WhileABoxIsOpenFurtherErrorsGoToTheErrorStream) {
   EXPECT_EQ(errors.str(), "Zorvik 2.0: second\n");
 
   boundary.run([] { throw std::runtime_error("third"); });
-  EXPECT_EQ(boxes, (std::vector<QString>{"first", "third"})) << "once closed, the next error has a box";
+  EXPECT_EQ(boxes, (std::vector<QString>{"first", "third"}))
+      << "once closed, the next error has a box";
 }
 
 }  // namespace

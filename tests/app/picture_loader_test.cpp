@@ -19,7 +19,8 @@ std::vector<std::uint8_t> redOverBlue() {
 }
 
 QByteArray asBytes(const std::vector<std::uint8_t>& jpeg) {
-  return QByteArray(reinterpret_cast<const char*>(jpeg.data()), static_cast<qsizetype>(jpeg.size()));
+  return QByteArray(reinterpret_cast<const char*>(jpeg.data()),
+                    static_cast<qsizetype>(jpeg.size()));
 }
 
 void expectRedOverBlue(const QImage& picture) {
@@ -89,7 +90,8 @@ TEST(PictureLoader, PassesOnTheWarningOfAPictureThatShows) {
 
 TEST(PictureLoader, GivesANullPictureAndTheReasonOnFailure) {
   const testing::TempFolder folder;
-  const std::string garbage = folder.write("garbage.jpg", {'n', 'o', 't', ' ', 'j', 'p', 'g'}).string();
+  const std::string garbage =
+      folder.write("garbage.jpg", {'n', 'o', 't', ' ', 'j', 'p', 'g'}).string();
   const std::string good = folder.write("good.jpg", redOverBlue()).string();
   const struct {
     const char* name;

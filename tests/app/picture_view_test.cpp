@@ -16,7 +16,9 @@ namespace {
 
 TEST(PictureView, ShowsEachLoadAndKeepsThePictureWhenTheNextCannotBeDecoded) {
   const testing::TempFolder folder;
-  const std::string green = folder.write("green.jpg", testing::encodeJpeg({.top = {0, 200, 0}, .bottom = {0, 200, 0}})).string();
+  const std::string green =
+      folder.write("green.jpg", testing::encodeJpeg({.top = {0, 200, 0}, .bottom = {0, 200, 0}}))
+          .string();
   const std::string broken = folder.write("broken.jpg", {0xFF, 0xD8, 0xFF, 0x00, 0x12}).string();
   PictureView view;
   view.resize(320, 320);
@@ -41,8 +43,12 @@ TEST(PictureView, ShowsEachLoadAndKeepsThePictureWhenTheNextCannotBeDecoded) {
 
 TEST(PictureView, PicturesLoadedOneAfterAnotherShowInTheirOrder) {
   const testing::TempFolder folder;
-  const std::string red = folder.write("red.jpg", testing::encodeJpeg({.top = {200, 0, 0}, .bottom = {200, 0, 0}})).string();
-  const std::string blue = folder.write("blue.jpg", testing::encodeJpeg({.top = {0, 0, 200}, .bottom = {0, 0, 200}})).string();
+  const std::string red =
+      folder.write("red.jpg", testing::encodeJpeg({.top = {200, 0, 0}, .bottom = {200, 0, 0}}))
+          .string();
+  const std::string blue =
+      folder.write("blue.jpg", testing::encodeJpeg({.top = {0, 0, 200}, .bottom = {0, 0, 200}}))
+          .string();
   const std::string broken = folder.write("broken.jpg", {0xFF, 0xD8, 0xFF, 0x00, 0x12}).string();
   PictureView view;
   view.resize(320, 320);

@@ -10,7 +10,8 @@ namespace {
 
 std::string captionFileOf(int lines, const std::string& lineEnd = "\r\n") {
   std::string content;
-  for (int n = 0; n < lines; ++n) content += cp1251FromUtf8("Малюнок " + std::to_string(n)) + lineEnd;
+  for (int n = 0; n < lines; ++n)
+    content += cp1251FromUtf8("Малюнок " + std::to_string(n)) + lineEnd;
   return content;
 }
 

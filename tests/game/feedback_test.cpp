@@ -41,16 +41,25 @@ class Blinks : public ::testing::Test {
 
 TEST_F(Blinks, RightAnswerAloneBlinksAndStaysHidden) {
   clickAnswering("2 x 7 = ", Fourteen);
-  check({{120, Fourteen, false}, {240, Fourteen, true}, {360, Fourteen, false},
-         {480, Fourteen, true}, {599, Fourteen, true}, {600, Fourteen, false}});
+  check({{120, Fourteen, false},
+         {240, Fourteen, true},
+         {360, Fourteen, false},
+         {480, Fourteen, true},
+         {599, Fourteen, true},
+         {600, Fourteen, false}});
   EXPECT_EQ(game.form.xpButton[Fourteen].captionColor, colors::Black);
   EXPECT_FALSE(game.form.Timer1.enabled());
 }
 
 TEST_F(Blinks, WrongAnswerAloneBlinksAndStays) {
   clickAnswering("2 x 7 = ", Twelve);
-  check({{120, Twelve, true}, {240, Twelve, false}, {360, Twelve, true}, {480, Twelve, false},
-         {600, Twelve, true}, {720, Twelve, false}, {840, Twelve, true}});
+  check({{120, Twelve, true},
+         {240, Twelve, false},
+         {360, Twelve, true},
+         {480, Twelve, false},
+         {600, Twelve, true},
+         {720, Twelve, false},
+         {840, Twelve, true}});
   EXPECT_EQ(game.form.xpButton[Twelve].captionColor, colors::Black);
   EXPECT_FALSE(game.form.Timer2.enabled());
 }
@@ -60,8 +69,14 @@ TEST_F(Blinks, TwoRightAnswersBlinkInStepFromTheSecond) {
   game.clock.advance(200);
   clickAnswering("2 x 2 = ", Four);
   // Timer1 keeps its phase (ticks at 120, 240, ...) and counts again from the second click.
-  check({{240, Fourteen, false}, {240, Four, false}, {360, Fourteen, true}, {360, Four, true},
-         {480, Four, false}, {600, Four, true}, {719, Fourteen, true}, {720, Fourteen, false},
+  check({{240, Fourteen, false},
+         {240, Four, false},
+         {360, Fourteen, true},
+         {360, Four, true},
+         {480, Four, false},
+         {600, Four, true},
+         {719, Fourteen, true},
+         {720, Fourteen, false},
          {720, Four, false}});
   EXPECT_FALSE(game.form.Timer1.enabled());
 }
@@ -72,9 +87,18 @@ TEST_F(Blinks, RightThenWrongSixtyMillisecondsApart) {
   clickAnswering("2 x 7 = ", Fourteen);
   game.clock.advance(60);
   clickAnswering("2 x 3 = ", Twelve);
-  check({{120, Fourteen, false}, {180, Twelve, true}, {240, Fourteen, true}, {300, Twelve, false},
-         {360, Fourteen, false}, {420, Twelve, true}, {480, Fourteen, true}, {540, Twelve, false},
-         {600, Fourteen, false}, {660, Twelve, true}, {780, Twelve, false}, {900, Twelve, true}});
+  check({{120, Fourteen, false},
+         {180, Twelve, true},
+         {240, Fourteen, true},
+         {300, Twelve, false},
+         {360, Fourteen, false},
+         {420, Twelve, true},
+         {480, Fourteen, true},
+         {540, Twelve, false},
+         {600, Fourteen, false},
+         {660, Twelve, true},
+         {780, Twelve, false},
+         {900, Twelve, true}});
   EXPECT_FALSE(game.form.Timer1.enabled());
   EXPECT_FALSE(game.form.Timer2.enabled());
 }
@@ -83,8 +107,14 @@ TEST_F(Blinks, WrongThenRightSixtyMillisecondsApart) {
   clickAnswering("2 x 7 = ", Twelve);
   game.clock.advance(60);
   clickAnswering("2 x 7 = ", Fourteen);
-  check({{120, Twelve, true}, {180, Fourteen, false}, {240, Twelve, false}, {300, Fourteen, true},
-         {360, Twelve, true}, {420, Fourteen, false}, {540, Fourteen, true}, {660, Fourteen, false},
+  check({{120, Twelve, true},
+         {180, Fourteen, false},
+         {240, Twelve, false},
+         {300, Fourteen, true},
+         {360, Twelve, true},
+         {420, Fourteen, false},
+         {540, Fourteen, true},
+         {660, Fourteen, false},
          {840, Twelve, true}});
   EXPECT_FALSE(game.form.Timer1.enabled());
   EXPECT_EQ(game.form.xpButton[Fourteen].captionColor, colors::Black);
@@ -110,9 +140,7 @@ class EndOfAttempt : public ::testing::Test {
     game.files.addFullPack();
     game.start();
   }
-  void reachStage(int stage) {
-    game.startStage(stage);
-  }
+  void reachStage(int stage) { game.startStage(stage); }
   // Plays up to the closing blink's fifth tick, then looks at the decision.
   void playUpToDecision(int mistakes) {
     game.clock.runUntilIdle();

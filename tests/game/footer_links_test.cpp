@@ -19,9 +19,12 @@ struct HoverCase {
 
 TEST(FooterLinks, HoverLightsAndRestsExactlyTheRightLinks) {
   const HoverCase cases[] = {
-      {"Label1", &TForm1::Label1MouseMove, Rest, Lit}, {"Label2", &TForm1::Label2MouseMove, Lit, Lit},
-      {"Label3", &TForm1::Label3MouseMove, Lit, Rest}, {"Label4", &TForm1::Label4MouseMove, Lit, Lit},
-      {"Label5", &TForm1::Label5MouseMove, Lit, Rest}, {"Image2", &TForm1::Image2MouseMove, Rest, Rest},
+      {"Label1", &TForm1::Label1MouseMove, Rest, Lit},
+      {"Label2", &TForm1::Label2MouseMove, Lit, Lit},
+      {"Label3", &TForm1::Label3MouseMove, Lit, Rest},
+      {"Label4", &TForm1::Label4MouseMove, Lit, Lit},
+      {"Label5", &TForm1::Label5MouseMove, Lit, Rest},
+      {"Image2", &TForm1::Image2MouseMove, Rest, Rest},
   };
   for (const HoverCase& c : cases) {
     GameFixture game;

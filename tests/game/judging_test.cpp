@@ -115,7 +115,9 @@ TEST(JudgingFinal, TwinProductsAcceptEitherCell) {
     int cellA, cellB;
     const char* questionA;
     const char* questionB;
-  } twins[] = {{1, 10, "2 x 9 = ", "3 x 6 = "}, {7, 11, "6 x 4 = ", "8 x 3 = "}, {9, 12, "6 x 6 = ", "9 x 4 = "}};
+  } twins[] = {{1, 10, "2 x 9 = ", "3 x 6 = "},
+               {7, 11, "6 x 4 = ", "8 x 3 = "},
+               {9, 12, "6 x 6 = ", "9 x 4 = "}};
   for (const auto& twin : twins) {
     for (int firstCell : {twin.cellA, twin.cellB}) {
       GameFixture game;

@@ -18,21 +18,24 @@ struct Row {
 // Blanks, double blanks and the grave accent are part of the texts.
 const Row Table[] = {
     {TextKey::TextWindowCaption, "Zorvik 2.0", "Zorvik 2.0", "Zorvik 2.0"},
-    {TextKey::TextDownloadLabel, "Скачати  цю  та  інші  програми  на  сайті ", "Скачать эту и другие программы на ",
-     "Download this and other programs on the "},
-    {TextKey::TextDeveloperLabel, "Сайт  розробника ", "Сайт раработчика: ", "Site  of  developer "},
-    {TextKey::TextAuthorCredit, build_settings::AuthorCreditUkrainian, build_settings::AuthorCreditRussian,
-     build_settings::AuthorCreditEnglish},
+    {TextKey::TextDownloadLabel, "Скачати  цю  та  інші  програми  на  сайті ",
+     "Скачать эту и другие программы на ", "Download this and other programs on the "},
+    {TextKey::TextDeveloperLabel, "Сайт  розробника ",
+     "Сайт раработчика: ", "Site  of  developer "},
+    {TextKey::TextAuthorCredit, build_settings::AuthorCreditUkrainian,
+     build_settings::AuthorCreditRussian, build_settings::AuthorCreditEnglish},
     {TextKey::TextNextButton, "Перейти", "Перейти", "Next"},
     {TextKey::TextReturnButton, "Повернутись", "Вернуться", "Return"},
     {TextKey::TextFinalMarker, "Фінал", "Финал", "Final"},
     {TextKey::TextFinalTitle, "Мисливці на драконів", "Охотники на драконов", "Dragons Hunters"},
     {TextKey::TextMistakes, " Добре! Але присутні помилки!", "Хорошо! Но допускаешь ошибки!",
      "Good! But you commit mistakes!"},
-    {TextKey::TextBackToFinal, "Повернемось до фіналу", "Вернемся в финал", "Let\x60s return to final"},
+    {TextKey::TextBackToFinal, "Повернемось до фіналу", "Вернемся в финал",
+     "Let\x60s return to final"},
     {TextKey::TextPerfect, "  Розумниця! Жодної помилки!", "  Умница! Без единой ошибки!",
      "  Great! Without any mistake!"},
-    {TextKey::TextOnToFinal, "  Переходимо до фіналу!", "  Переходим к финалу!", "  Lets take finale!"},
+    {TextKey::TextOnToFinal, "  Переходимо до фіналу!", "  Переходим к финалу!",
+     "  Lets take finale!"},
     {TextKey::TextVictory, "Перемога!", "Победа!", "Victory!"},
     {TextKey::CaptionFileName, "umnua.tab", "umnru.tab", "umnen.tab"},
 };
@@ -46,11 +49,16 @@ TEST(TextTable, EveryTextExactlyAsWritten) {
 }
 
 TEST(TextTable, TextsWithANumber) {
-  EXPECT_EQ(textWithNumber(TextKey::TextBackToTable, Language::Ukrainian, 2), "Повернемось до множення на 2");
-  EXPECT_EQ(textWithNumber(TextKey::TextBackToTable, Language::Russian, 9), "Вернемся к умножению на 9");
-  EXPECT_EQ(textWithNumber(TextKey::TextBackToTable, Language::English, 5), "Let\x60s return to multiplication on 5");
-  EXPECT_EQ(textWithNumber(TextKey::TextOnToTable, Language::Ukrainian, 3), "  Переходимо до множення на 3");
-  EXPECT_EQ(textWithNumber(TextKey::TextOnToTable, Language::Russian, 8), "  Переходим к умножению на 8");
+  EXPECT_EQ(textWithNumber(TextKey::TextBackToTable, Language::Ukrainian, 2),
+            "Повернемось до множення на 2");
+  EXPECT_EQ(textWithNumber(TextKey::TextBackToTable, Language::Russian, 9),
+            "Вернемся к умножению на 9");
+  EXPECT_EQ(textWithNumber(TextKey::TextBackToTable, Language::English, 5),
+            "Let\x60s return to multiplication on 5");
+  EXPECT_EQ(textWithNumber(TextKey::TextOnToTable, Language::Ukrainian, 3),
+            "  Переходимо до множення на 3");
+  EXPECT_EQ(textWithNumber(TextKey::TextOnToTable, Language::Russian, 8),
+            "  Переходим к умножению на 8");
   EXPECT_EQ(textWithNumber(TextKey::TextOnToTable, Language::English, 4), "  Lets take 4 times 4");
 }
 

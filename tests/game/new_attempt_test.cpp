@@ -133,7 +133,8 @@ TEST_F(NewAttempt, ResetRestoresTheBoardAndDealsInOrder) {
   EXPECT_FALSE(form.Timer4.enabled());
   ASSERT_EQ(game.clock.picturesLoaded.size(), loadsBefore + 1);
   EXPECT_NE(form.State.Pictures.PictureName, pictureBefore);
-  EXPECT_EQ(game.clock.picturesLoaded.back(), "Bin/Image/" + form.State.Pictures.PictureName + ".jpg");
+  EXPECT_EQ(game.clock.picturesLoaded.back(),
+            "Bin/Image/" + form.State.Pictures.PictureName + ".jpg");
 }
 
 // An answer during the deal-in counts at once.

@@ -1,12 +1,13 @@
 // The shuffled order of an attempt's questions.
 
+#include "game/question_order.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <set>
 
-#include "game/question_order.h"
 #include "game/stage_tables.h"
 #include "tests/support/fakes.h"
 
@@ -95,11 +96,13 @@ TEST(StageTables, CaptionsAreTheProductsOfTheQuestions) {
   };
   for (int stage = 1; stage <= 8; ++stage) {
     const TableStage& table = tableStage(stage);
-    EXPECT_EQ(std::multiset<int>(table.captions.begin(), table.captions.end()), products(table.questions))
+    EXPECT_EQ(std::multiset<int>(table.captions.begin(), table.captions.end()),
+              products(table.questions))
         << stage;
     for (const Question& q : table.questions) EXPECT_EQ(q.factorA, stage + 1);
   }
-  EXPECT_EQ(std::multiset<int>(Final.captions.begin(), Final.captions.end()), products(Final.questions));
+  EXPECT_EQ(std::multiset<int>(Final.captions.begin(), Final.captions.end()),
+            products(Final.questions));
   EXPECT_EQ(std::multiset<int>(StartCaptions.begin(), StartCaptions.end()), products(StartTable));
 }
 

@@ -41,7 +41,9 @@ TEST_F(Reveal, RingDrawsApartTowardsTheEdgesOfTheBoard) {
   revealTicks(49);  // tick 50: every cell one pixel deep, nothing else has happened
   for (int cell : LeftGroup) EXPECT_EQ(geometry(cell).width, 1) << cell;
   for (int cell : TopGroup) EXPECT_EQ(geometry(cell).height, 1) << cell;
-  for (int cell : RightGroup) EXPECT_EQ(geometry(cell), (Rect{349, CellsAtRest[cell].geometry.top, 1, geometry(cell).height})) << cell;
+  for (int cell : RightGroup)
+    EXPECT_EQ(geometry(cell), (Rect{349, CellsAtRest[cell].geometry.top, 1, geometry(cell).height}))
+        << cell;
   for (int cell : BottomGroup) EXPECT_EQ(geometry(cell).top, 388) << cell;
   EXPECT_EQ(game.form.State.Stage, 1);
   EXPECT_FALSE(game.form.Memo1.visible);
@@ -49,7 +51,8 @@ TEST_F(Reveal, RingDrawsApartTowardsTheEdgesOfTheBoard) {
 
   revealTicks(1);  // tick 51
   for (int cell : RightGroup) EXPECT_EQ(geometry(cell).left, 350) << cell;
-  for (int cell : BottomGroup) EXPECT_EQ(geometry(cell), (Rect{CellsAtRest[cell].geometry.left, 389, 73, 0})) << cell;
+  for (int cell : BottomGroup)
+    EXPECT_EQ(geometry(cell), (Rect{CellsAtRest[cell].geometry.left, 389, 73, 0})) << cell;
   EXPECT_FALSE(game.form.Timer3.enabled());
   EXPECT_EQ(game.form.State.Stage, 2);
   EXPECT_EQ(game.form.State.QuestionPos, 1);
@@ -59,7 +62,8 @@ TEST_F(Reveal, RingDrawsApartTowardsTheEdgesOfTheBoard) {
   EXPECT_EQ(game.form.xpButton[NextButton].caption, "Перейти");
   EXPECT_EQ(game.form.Panel[2].color, 0xFFFF80u);
   EXPECT_TRUE(game.form.Panel[2].raised);
-  for (int cell = 10; cell <= 25; ++cell) EXPECT_FALSE(game.form.xpButton[cell].clickable()) << cell;
+  for (int cell = 10; cell <= 25; ++cell)
+    EXPECT_FALSE(game.form.xpButton[cell].clickable()) << cell;
 }
 
 TEST_F(Reveal, TableOfNineLeadsToTheFinal) {
@@ -82,7 +86,8 @@ TEST_F(Reveal, EnglishNamesTheNextTableTwice) {
 
 // Every table lights its own box, and a lit box stays lit.
 TEST(StageMarks, EachPassedTableLightsItsBoxForGood) {
-  const Rgb colours[] = {0xFFFF80, 0x80FF80, 0xFF80C0, 0x77BBFF, 0xFFA54A, 0xA3A3D1, 0x46FFA3, 0xFFFF2F};
+  const Rgb colours[] = {0xFFFF80, 0x80FF80, 0xFF80C0, 0x77BBFF,
+                         0xFFA54A, 0xA3A3D1, 0x46FFA3, 0xFFFF2F};
   GameFixture game;
   game.start();
   for (int stage = 1; stage <= 8; ++stage) {

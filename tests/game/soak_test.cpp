@@ -32,7 +32,8 @@ class RandomChild {
     } else if (roll < 55) {
       const auto cues = game_.clock.soundsPlayed.size();
       game_.pressNext();
-      if (game_.clock.soundsPlayed.size() > cues) {  // a taken press starts a new attempt with its cue
+      if (game_.clock.soundsPlayed.size() >
+          cues) {  // a taken press starts a new attempt with its cue
         rightMade = 0;
         wrongMade = 0;
       }
@@ -40,8 +41,9 @@ class RandomChild {
       void (TForm1::*menu[])() = {&TForm1::UA1Click, &TForm1::RU1Click, &TForm1::EN1Click};
       game_.clock.event([&] { (game_.form.*menu[pick(3)])(); });
     } else if (roll < 62) {
-      void (TForm1::*moves[])() = {&TForm1::Label1MouseMove, &TForm1::Label2MouseMove, &TForm1::Label3MouseMove,
-                                   &TForm1::Label4MouseMove, &TForm1::Label5MouseMove, &TForm1::Image2MouseMove,
+      void (TForm1::*moves[])() = {&TForm1::Label1MouseMove, &TForm1::Label2MouseMove,
+                                   &TForm1::Label3MouseMove, &TForm1::Label4MouseMove,
+                                   &TForm1::Label5MouseMove, &TForm1::Image2MouseMove,
                                    &TForm1::Label2Click,     &TForm1::Label4Click};
       game_.clock.event([&] { (game_.form.*moves[pick(8)])(); });
     } else {
@@ -65,7 +67,8 @@ class RandomChild {
     }
     if (clickable.empty()) return;
     int cell = clickable[pick(static_cast<int>(clickable.size()))];
-    if (aimRight && game_.clickableCellWith(askedProduct()) != 0) cell = game_.clickableCellWith(askedProduct());
+    if (aimRight && game_.clickableCellWith(askedProduct()) != 0)
+      cell = game_.clickableCellWith(askedProduct());
     tallyJudgement(cell);
     game_.click(cell);
   }
@@ -99,13 +102,15 @@ std::vector<std::string> questionsOfStage(int stage) {
   if (stage == FinalStage) {
     for (const Question& q : Final.questions) all.push_back(questionOf(q.factorA, q.factorB).str());
   } else {
-    for (const Question& q : tableStage(stage).questions) all.push_back(questionOf(q.factorA, q.factorB).str());
+    for (const Question& q : tableStage(stage).questions)
+      all.push_back(questionOf(q.factorA, q.factorB).str());
   }
   return all;
 }
 
 int dealStepOf(int cell) {
-  return static_cast<int>(std::find(DealOrder.begin() + 1, DealOrder.end(), cell) - DealOrder.begin());
+  return static_cast<int>(std::find(DealOrder.begin() + 1, DealOrder.end(), cell) -
+                          DealOrder.begin());
 }
 
 // Every question still to come has a cell with its product that is on the board
@@ -124,12 +129,14 @@ void expectAttemptCanBeFinished(const TForm1& form) {
   for (int cell = 1; cell <= cells; ++cell) {
     const CellButton& button = form.xpButton[cell];
     const bool onItsWayBack = form.Timer4.enabled() && dealStepOf(cell) > form.State.DealStep;
-    const bool answered = button.captionColor == colors::JudgedRight ||
-                          (!button.visible && button.captionColor != colors::JudgedWrong && !onItsWayBack);
+    const bool answered =
+        button.captionColor == colors::JudgedRight ||
+        (!button.visible && button.captionColor != colors::JudgedWrong && !onItsWayBack);
     if (!answered) --needed[std::stoi(button.caption)];
   }
   for (const auto& [product, missing] : needed) {
-    ASSERT_LE(missing, 0) << "no cell left for " << product << " at stage " << int{form.State.Stage};
+    ASSERT_LE(missing, 0) << "no cell left for " << product << " at stage "
+                          << int{form.State.Stage};
   }
 }
 
@@ -149,9 +156,11 @@ void expectSound(const TForm1& form, const RandomChild& child) {
   if (form.Panel[1].fontPoints == 0) {  // the celebration shows its title and captions instead
     const auto shows = [&](int stage) {
       const auto questions = questionsOfStage(stage);
-      return std::find(questions.begin(), questions.end(), form.Panel[1].caption) != questions.end();
+      return std::find(questions.begin(), questions.end(), form.Panel[1].caption) !=
+             questions.end();
     };
-    // After the reveal has raised the stage, the last question of the table just passed stays on show.
+    // After the reveal has raised the stage, the last question of the table just passed stays on
+    // show.
     ASSERT_TRUE(shows(s.Stage) || (form.Memo1.visible && s.Stage > 1 && shows(s.Stage - 1)))
         << form.Panel[1].caption << " at stage " << int{s.Stage};
   }
@@ -169,9 +178,11 @@ TEST(Soak, AMillionRandomEventsKeepTheGameSound) {
     const int aimPercent[] = {100, 99, 60};
     RandomChild child(game, 1000u + static_cast<unsigned>(games), aimPercent[games % 3]);
     bool celebrating = false;
-    for (long inGame = 0; inGame < EventsPerGameAtMost && !game.form.Label[8].visible; ++inGame, ++events) {
+    for (long inGame = 0; inGame < EventsPerGameAtMost && !game.form.Label[8].visible;
+         ++inGame, ++events) {
       child.act();
-      ASSERT_NO_FATAL_FAILURE(expectSound(game.form, child)) << "game " << games << " event " << inGame;
+      ASSERT_NO_FATAL_FAILURE(expectSound(game.form, child))
+          << "game " << games << " event " << inGame;
       if (game.form.Panel[10].raised) celebrating = true;
     }
     if (celebrating) {

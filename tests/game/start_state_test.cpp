@@ -15,7 +15,8 @@ TEST(StartState, FirstAttemptOfTheTableOfTwoIsReady) {
   const TForm1& form = game.form;
 
   const char* answers[] = {"10", "12", "8", "2", "14", "6", "18", "16", "4"};
-  for (int cell = 1; cell <= 9; ++cell) EXPECT_EQ(form.xpButton[cell].caption, answers[cell - 1]) << cell;
+  for (int cell = 1; cell <= 9; ++cell)
+    EXPECT_EQ(form.xpButton[cell].caption, answers[cell - 1]) << cell;
   for (int cell = 10; cell <= 25; ++cell) EXPECT_EQ(form.xpButton[cell].caption, "") << cell;
   for (int cell = 1; cell <= 26; ++cell) EXPECT_TRUE(form.xpButton[cell].visible) << cell;
 

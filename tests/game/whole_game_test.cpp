@@ -58,10 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LanguageCase{&TForm1::UA1Click, "Повернемось до множення на 4", "  Переходимо до фіналу!",
                      "Повернемось до фіналу", "Повернутись", "Перемога!"},
-        LanguageCase{&TForm1::RU1Click, "Вернемся к умножению на 4", "  Переходим к финалу!", "Вернемся в финал",
-                     "Вернуться", "Победа!"},
-        LanguageCase{&TForm1::EN1Click, "Let`s return to multiplication on 4", "  Lets take finale!",
-                     "Let`s return to final", "Return", "Victory!"}));
+        LanguageCase{&TForm1::RU1Click, "Вернемся к умножению на 4", "  Переходим к финалу!",
+                     "Вернемся в финал", "Вернуться", "Победа!"},
+        LanguageCase{&TForm1::EN1Click, "Let`s return to multiplication on 4",
+                     "  Lets take finale!", "Let`s return to final", "Return", "Victory!"}));
 
 }  // namespace
 }  // namespace zorvik::testing

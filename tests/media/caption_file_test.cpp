@@ -1,10 +1,11 @@
 // Caption files of the slideshow: windows-1251 lines with CR LF or LF ends.
 
+#include "media/caption_file.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "media/caption_file.h"
 #include "media/cp1251.h"
 
 namespace zorvik {

@@ -81,7 +81,8 @@ TEST(DiskFileSystem, LooksBelowTheWorkingDirectoryByDefault) {
   const auto path = DiskFileSystem().find("bin/image/5.jpg");
   fs::current_path(before);
   ASSERT_TRUE(path);
-  EXPECT_EQ(fs::path(*path).lexically_normal(), "Bin/Image/5.jpg") << "relative, so it follows the working directory";
+  EXPECT_EQ(fs::path(*path).lexically_normal(), "Bin/Image/5.jpg")
+      << "relative, so it follows the working directory";
 }
 
 }  // namespace

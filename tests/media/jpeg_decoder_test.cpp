@@ -56,16 +56,24 @@ struct KindCase {
 
 TEST(JpegDecoder, DecodesEveryKindOfPictureToRgbx) {
   const KindCase cases[] = {
-      {"baseline", {64, 64, JpegKind::Baseline, {200, 40, 30}, {20, 90, 220}}, {200, 40, 30},
+      {"baseline",
+       {64, 64, JpegKind::Baseline, {200, 40, 30}, {20, 90, 220}},
+       {200, 40, 30},
        {20, 90, 220}},
-      {"progressive", {64, 64, JpegKind::Progressive, {200, 40, 30}, {20, 90, 220}},
-       {200, 40, 30}, {20, 90, 220}},
+      {"progressive",
+       {64, 64, JpegKind::Progressive, {200, 40, 30}, {20, 90, 220}},
+       {200, 40, 30},
+       {20, 90, 220}},
       {"grayscale", {64, 64, JpegKind::Grayscale, {60}, {210}}, {60, 60, 60}, {210, 210, 210}},
       // Inverted ink, 255 is none: half black with much magenta, then pure cyan.
-      {"cmyk", {64, 64, JpegKind::Cmyk, {255, 100, 255, 128}, {0, 255, 255, 255}},
-       {128, 50, 128}, {0, 255, 255}},
-      {"ycck", {64, 64, JpegKind::Ycck, {255, 100, 255, 128}, {0, 255, 255, 255}},
-       {128, 50, 128}, {0, 255, 255}},
+      {"cmyk",
+       {64, 64, JpegKind::Cmyk, {255, 100, 255, 128}, {0, 255, 255, 255}},
+       {128, 50, 128},
+       {0, 255, 255}},
+      {"ycck",
+       {64, 64, JpegKind::Ycck, {255, 100, 255, 128}, {0, 255, 255, 255}},
+       {128, 50, 128},
+       {0, 255, 255}},
   };
   for (const KindCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -217,11 +225,9 @@ TEST(JpegDecoder, RefusesHugeHeadersBeforeAllocating) {
     int width, height;
     bool tooLarge;
   } cases[] = {
-      {60000, 60000, true},
-      {16385, 16, true},
-      {16, 16385, true},
-      {10000, 6000, true},   // 60 million pixels
-      {16384, 3000, false},  // within the limits; fails later for want of data
+      {60000, 60000, true}, {16385, 16, true},
+      {16, 16385, true},    {10000, 6000, true},  // 60 million pixels
+      {16384, 3000, false},                       // within the limits; fails later for want of data
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));

@@ -38,9 +38,15 @@ TEST(Orientation, TurnsTheStoredPixelsUpright) {
     const char* upright;
   } cases[] = {
       {1, "abc def"},  // as stored
-      {2, "cba fed"},  {3, "fed cba"},  {4, "def abc"}, {5, "ad be cf"}, {6, "da eb fc"},
-      {7, "fc eb da"}, {8, "cf be ad"}, {0, "abc def"},  // no orientation the EXIF standard knows:
-                                                         // as stored
+      {2, "cba fed"},
+      {3, "fed cba"},
+      {4, "def abc"},
+      {5, "ad be cf"},
+      {6, "da eb fc"},
+      {7, "fc eb da"},
+      {8, "cf be ad"},
+      {0, "abc def"},  // no orientation the EXIF standard knows:
+                       // as stored
       {9, "abc def"},
   };
   for (const auto& c : cases) {

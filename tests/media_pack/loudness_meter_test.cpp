@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-#include "sound/loudness.h"
+#include "tools/sound/loudness.h"
 
 namespace zorvik {
 namespace {
@@ -18,7 +18,8 @@ std::vector<float> tone(double frequency, double amplitude, double seconds, doub
   std::vector<float> samples(static_cast<std::size_t>(seconds * Rate));
   for (std::size_t i = 0; i < samples.size(); ++i) {
     samples[i] = static_cast<float>(
-        amplitude * std::sin(2.0 * std::numbers::pi * frequency * static_cast<double>(i) / Rate + phase));
+        amplitude *
+        std::sin(2.0 * std::numbers::pi * frequency * static_cast<double>(i) / Rate + phase));
   }
   return samples;
 }

@@ -1,7 +1,7 @@
 // The note lists our tunes are written in: a slip in reading a sharp, a flat or
 // a length would put a wrong note into a famous tune.
 
-#include "sound/note_list.h"
+#include "tools/sound/note_list.h"
 
 #include <gtest/gtest.h>
 

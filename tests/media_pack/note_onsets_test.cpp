@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "generated_pack.h"
-#include "sound/cues.h"
-#include "sound/note_list.h"
-#include "sound/tunes.h"
+#include "tools/sound/cues.h"
+#include "tools/sound/note_list.h"
+#include "tools/sound/tunes.h"
 #include "wav_reader.h"
 
 namespace zorvik {

@@ -55,7 +55,8 @@ TEST(MediaPackPictures, NoTwoPicturesLookAlike) {
       long difference = 0;
       for (std::size_t i = 0; i < thumbs[a].size(); ++i)
         difference += std::abs(thumbs[a][i] - thumbs[b][i]);
-      const double perChannel = static_cast<double>(difference) / static_cast<double>(thumbs[a].size());
+      const double perChannel =
+          static_cast<double>(difference) / static_cast<double>(thumbs[a].size());
       EXPECT_GT(perChannel, 12.0) << "pictures " << a << " and " << b << " look alike";
     }
   }

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "generated_pack.h"
-#include "sound/levels.h"
-#include "sound/loudness.h"
-#include "sound/note_list.h"
-#include "sound/tunes.h"
+#include "tools/sound/levels.h"
+#include "tools/sound/loudness.h"
+#include "tools/sound/note_list.h"
+#include "tools/sound/tunes.h"
 #include "wav_reader.h"
 
 namespace zorvik {

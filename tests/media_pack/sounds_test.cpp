@@ -13,8 +13,8 @@
 
 #include "generated_pack.h"
 #include "media/sound_file.h"
-#include "sound/levels.h"
-#include "sound/loudness.h"
+#include "tools/sound/levels.h"
+#include "tools/sound/loudness.h"
 #include "wav_reader.h"
 
 namespace zorvik {

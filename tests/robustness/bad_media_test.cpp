@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -129,7 +129,7 @@ void makeUnreadable(MediaOnDisk& folder) {
 
 // Written out byte by byte in windows-1251, not through our own converter.
 const std::string One = "\xCE\xE4\xE8\xED";  // Один
-const std::string Two = "\xC4\xE2\xE0";       // Два
+const std::string Two = "\xC4\xE2\xE0";      // Два
 const std::string Alphabet = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя";
 
 std::string highBytes() {
@@ -178,14 +178,14 @@ TEST_P(BadMedia, TheGameGoesOnToItsBanner) {
   switch (badCase.pictures) {
     case Pictures::Shown:
       EXPECT_EQ(game.pictures.refused, 0);
-      EXPECT_GT(game.pictures.decoded, PackPictureCount);
+      EXPECT_GT(game.pictures.decoded, PictureFileCount);
       EXPECT_EQ(game.pictures.onShow.size(), QSize(320, 320));
-      EXPECT_EQ(game.slideCaptions.size(), static_cast<std::size_t>(PackPictureCount));
+      EXPECT_EQ(game.slideCaptions.size(), static_cast<std::size_t>(PictureFileCount));
       break;
     case Pictures::Refused:
       EXPECT_EQ(game.pictures.decoded, 0);
-      EXPECT_GT(game.pictures.refused, PackPictureCount);
-      EXPECT_EQ(game.slideCaptions.size(), static_cast<std::size_t>(PackPictureCount));
+      EXPECT_GT(game.pictures.refused, PictureFileCount);
+      EXPECT_EQ(game.slideCaptions.size(), static_cast<std::size_t>(PictureFileCount));
       break;
     case Pictures::NotFound:
       EXPECT_EQ(game.pictures.decoded + game.pictures.refused, 0);
@@ -201,15 +201,19 @@ INSTANTIATE_TEST_SUITE_P(
     Pictures, BadMedia,
     ::testing::Values(
         BadMediaCase{"Empty", everyPicture(""), Pictures::Refused},
-        BadMediaCase{"Truncated", everyPicture(jpegOf(JpegKind::Baseline).substr(0, 400)), Pictures::Refused},
-        BadMediaCase{"NotAJpeg", everyPicture("GIF89a this is no picture at all"), Pictures::Refused},
+        BadMediaCase{"Truncated", everyPicture(jpegOf(JpegKind::Baseline).substr(0, 400)),
+                     Pictures::Refused},
+        BadMediaCase{"NotAJpeg", everyPicture("GIF89a this is no picture at all"),
+                     Pictures::Refused},
         BadMediaCase{"RandomBytes", everyPicture(garbage(5000)), Pictures::Refused},
         BadMediaCase{"HeaderClaims65000Square",
-                     everyPicture(withClaimedSize(jpegOf(JpegKind::Baseline), 65000, 65000)), Pictures::Refused},
+                     everyPicture(withClaimedSize(jpegOf(JpegKind::Baseline), 65000, 65000)),
+                     Pictures::Refused},
         // Small enough to pass the size check; what its progressive scans would
         // take in memory is refused before the decoder starts.
         BadMediaCase{"HeaderClaims7000Square",
-                     everyPicture(withClaimedSize(jpegOf(JpegKind::Progressive), 7000, 7000)), Pictures::Refused},
+                     everyPicture(withClaimedSize(jpegOf(JpegKind::Progressive), 7000, 7000)),
+                     Pictures::Refused},
         BadMediaCase{"Cmyk", everyPicture(jpegOf(JpegKind::Cmyk)), Pictures::Shown},
         BadMediaCase{"Grayscale", everyPicture(jpegOf(JpegKind::Grayscale)), Pictures::Shown},
         BadMediaCase{"Progressive", everyPicture(jpegOf(JpegKind::Progressive)), Pictures::Shown},
@@ -221,37 +225,58 @@ INSTANTIATE_TEST_SUITE_P(
         BadMediaCase{"TwoGigabyteFiles", makeEveryPictureTwoGigabytes, Pictures::Refused},
         BadMediaCase{"FolderInPlace",
                      [](MediaOnDisk& folder) {
-                       for (const std::string& path : MediaOnDisk::picturePaths()) folder.replaceWithFolder(path);
+                       for (const std::string& path : MediaOnDisk::picturePaths())
+                         folder.replaceWithFolder(path);
                      },
                      Pictures::NotFound},
         BadMediaCase{"UnreadableWithCaptions", [](MediaOnDisk&) {}, Pictures::Refused,
-                     std::vector<std::string>(PackPictureCount, ""), true}),
-    [](const ::testing::TestParamInfo<BadMediaCase>& info) { return std::string(info.param.name); });
+                     std::vector<std::string>(PictureFileCount, ""), true}),
+    [](const ::testing::TestParamInfo<BadMediaCase>& info) {
+      return std::string(info.param.name);
+    });
 
 INSTANTIATE_TEST_SUITE_P(
     Sounds, BadMedia,
-    ::testing::Values(BadMediaCase{"Garbage", everySound(garbage(3000)), Pictures::Shown, {}, false, true},
-                      // A file cut short: the header promises far more sound than follows.
-                      BadMediaCase{"HeaderClaimsTwoGigabytes",
-                                   everySound(silentWav().substr(0, 40) + "\xF0\xFF\xFF\x7F" + garbage(100)),
-                                   Pictures::Shown, {}, false, true},
-                      BadMediaCase{"FolderInPlace",
-                                   [](MediaOnDisk& folder) {
-                                     for (const std::string& path : MediaOnDisk::soundPaths()) {
-                                       folder.replaceWithFolder(path);
-                                     }
-                                   }}),
-    [](const ::testing::TestParamInfo<BadMediaCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        BadMediaCase{"Garbage", everySound(garbage(3000)), Pictures::Shown, {}, false, true},
+        // A file cut short: the header promises far more sound than follows.
+        BadMediaCase{"HeaderClaimsTwoGigabytes",
+                     everySound(silentWav().substr(0, 40) + "\xF0\xFF\xFF\x7F" + garbage(100)),
+                     Pictures::Shown,
+                     {},
+                     false,
+                     true},
+        BadMediaCase{"FolderInPlace",
+                     [](MediaOnDisk& folder) {
+                       for (const std::string& path : MediaOnDisk::soundPaths()) {
+                         folder.replaceWithFolder(path);
+                       }
+                     }}),
+    [](const ::testing::TestParamInfo<BadMediaCase>& info) {
+      return std::string(info.param.name);
+    });
 
 INSTANTIATE_TEST_SUITE_P(
     Captions, BadMedia,
-    ::testing::Values(
-        BadMediaCase{"CrLf", everyCaptionFile(One + "\r\n" + Two + "\r\n"), Pictures::Shown, {"Один", "Два", ""}},
-        BadMediaCase{"Lf", everyCaptionFile(One + "\n" + Two + "\n"), Pictures::Shown, {"Один", "Два", ""}},
-        BadMediaCase{"NoFinalLineEnd", everyCaptionFile(One + "\r\n" + Two), Pictures::Shown, {"Один", "Два", ""}},
-        BadMediaCase{"MegabyteLine", everyCaptionFile(MegabyteLine + "\r\n" + Two + "\r\n"), Pictures::Shown,
-                     {repeated("Ж", Megabyte), "Два", ""}}),
-    [](const ::testing::TestParamInfo<BadMediaCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(BadMediaCase{"CrLf",
+                                   everyCaptionFile(One + "\r\n" + Two + "\r\n"),
+                                   Pictures::Shown,
+                                   {"Один", "Два", ""}},
+                      BadMediaCase{"Lf",
+                                   everyCaptionFile(One + "\n" + Two + "\n"),
+                                   Pictures::Shown,
+                                   {"Один", "Два", ""}},
+                      BadMediaCase{"NoFinalLineEnd",
+                                   everyCaptionFile(One + "\r\n" + Two),
+                                   Pictures::Shown,
+                                   {"Один", "Два", ""}},
+                      BadMediaCase{"MegabyteLine",
+                                   everyCaptionFile(MegabyteLine + "\r\n" + Two + "\r\n"),
+                                   Pictures::Shown,
+                                   {repeated("Ж", Megabyte), "Два", ""}}),
+    [](const ::testing::TestParamInfo<BadMediaCase>& info) {
+      return std::string(info.param.name);
+    });
 
 // Every byte of the upper half of the code page in one line: each one is one
 // character, and 0xC0..0xFF are the Cyrillic alphabet in order.

@@ -44,7 +44,8 @@ std::string silentWav() {
 }
 
 MediaOnDisk::MediaOnDisk() {
-  const std::vector<std::uint8_t> picture = testing::encodeSampleJpeg({48, 48, testing::JpegKind::Baseline, 80});
+  const std::vector<std::uint8_t> picture =
+      testing::encodeSampleJpeg({48, 48, testing::JpegKind::Baseline, 80});
   for (const std::string& path : picturePaths()) write(path, picture);
   for (const std::string& path : soundPaths()) write(path, silentWav());
   for (const std::string& path : captionPaths()) write(path, "First\r\nSecond\r\n");

@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "sound_module/audio_sink_player.h"
 #include "media/disk_file_system.h"
+#include "sound_module/audio_sink_player.h"
 #include "tests/support/game_fixture.h"
 
 namespace zorvik::testing {

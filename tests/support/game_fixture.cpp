@@ -24,7 +24,8 @@ int GameFixture::askedProduct() const {
 int GameFixture::clickableCellWith(int product) const {
   const int last = form.State.Stage == FinalStage ? CellCount : QuestionsPerTable;
   for (int cell = 1; cell <= last; ++cell) {
-    if (form.xpButton[cell].clickable() && form.xpButton[cell].caption == std::to_string(product)) return cell;
+    if (form.xpButton[cell].clickable() && form.xpButton[cell].caption == std::to_string(product))
+      return cell;
   }
   return 0;
 }
@@ -32,7 +33,8 @@ int GameFixture::clickableCellWith(int product) const {
 int GameFixture::clickableWrongCell() const {
   const int last = form.State.Stage == FinalStage ? CellCount : QuestionsPerTable;
   for (int cell = 1; cell <= last; ++cell) {
-    if (form.xpButton[cell].clickable() && form.xpButton[cell].caption != std::to_string(askedProduct())) {
+    if (form.xpButton[cell].clickable() &&
+        form.xpButton[cell].caption != std::to_string(askedProduct())) {
       return cell;
     }
   }

@@ -27,7 +27,9 @@ class GameFixture {
   TForm1 form;
   VirtualClock clock;
 
-  void start() { clock.event([&] { form.FormCreate(); }); }
+  void start() {
+    clock.event([&] { form.FormCreate(); });
+  }
 
   // The product the question on show asks for.
   int askedProduct() const;
@@ -39,7 +41,9 @@ class GameFixture {
   void click(int cell);
   void answerRight() { click(clickableCellWith(askedProduct())); }
   void answerWrong() { click(clickableWrongCell()); }
-  void pressNext() { clock.event([&] { form.xpButton26Click(); }); }
+  void pressNext() {
+    clock.event([&] { form.xpButton26Click(); });
+  }
   // Starts a stage as if the table before it had just been passed: its
   // message waits for Next, which is pressed.
   void startStage(int stage);

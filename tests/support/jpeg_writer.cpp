@@ -84,7 +84,9 @@ class Grain {
   unsigned state_ = 12345u;
 };
 
-JSAMPLE clampToSample(int value) { return static_cast<JSAMPLE>(value < 0 ? 0 : value > 255 ? 255 : value); }
+JSAMPLE clampToSample(int value) {
+  return static_cast<JSAMPLE>(value < 0 ? 0 : value > 255 ? 255 : value);
+}
 
 void appendNumber(std::vector<std::uint8_t>& out, unsigned value, int bytes, ByteOrder order) {
   for (int i = 0; i < bytes; ++i) {

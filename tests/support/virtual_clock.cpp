@@ -40,7 +40,8 @@ void VirtualClock::advance(long ms) {
     Slot* next = nullptr;
     for (Slot& slot : slots_) {
       if (!slot.timer->enabled() || slot.due > until) continue;
-      if (!next || slot.due < next->due || (slot.due == next->due && slot.startOrder < next->startOrder)) {
+      if (!next || slot.due < next->due ||
+          (slot.due == next->due && slot.startOrder < next->startOrder)) {
         next = &slot;
       }
     }

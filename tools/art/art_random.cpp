@@ -1,4 +1,4 @@
-#include "art/art_random.h"
+#include "tools/art/art_random.h"
 
 namespace zorvik {
 

@@ -1,10 +1,10 @@
-#include "art/background.h"
+#include "tools/art/background.h"
 
 #include <QPainter>
 
-#include "art/art_random.h"
-#include "art/castle.h"
-#include "art/ink.h"
+#include "tools/art/art_random.h"
+#include "tools/art/castle.h"
+#include "tools/art/ink.h"
 
 namespace zorvik {
 namespace {

@@ -1,6 +1,6 @@
-#include "art/castle.h"
+#include "tools/art/castle.h"
 
-#include "art/ink.h"
+#include "tools/art/ink.h"
 
 namespace zorvik {
 namespace {

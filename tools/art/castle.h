@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPointF>
 
-#include "art/sky.h"
+#include "tools/art/sky.h"
 
 namespace zorvik {
 

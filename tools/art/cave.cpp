@@ -1,9 +1,9 @@
-#include "art/cave.h"
+#include "tools/art/cave.h"
 
 #include <QRadialGradient>
 
-#include "art/art_random.h"
-#include "art/ink.h"
+#include "tools/art/art_random.h"
+#include "tools/art/ink.h"
 
 namespace zorvik {
 namespace {

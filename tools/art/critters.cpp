@@ -1,6 +1,6 @@
-#include "art/critters.h"
+#include "tools/art/critters.h"
 
-#include "art/ink.h"
+#include "tools/art/ink.h"
 
 namespace zorvik {
 namespace {

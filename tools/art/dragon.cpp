@@ -1,9 +1,9 @@
-#include "art/dragon.h"
+#include "tools/art/dragon.h"
 
 #include <QRadialGradient>
 #include <cmath>
 
-#include "art/ink.h"
+#include "tools/art/ink.h"
 
 namespace zorvik {
 

@@ -1,6 +1,6 @@
-#include "art/eggs.h"
+#include "tools/art/eggs.h"
 
-#include "art/ink.h"
+#include "tools/art/ink.h"
 
 namespace zorvik {
 namespace {

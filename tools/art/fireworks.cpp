@@ -1,9 +1,9 @@
-#include "art/fireworks.h"
+#include "tools/art/fireworks.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "art/ink.h"
+#include "tools/art/ink.h"
 
 namespace zorvik {
 

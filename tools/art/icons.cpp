@@ -1,8 +1,8 @@
-#include "art/icons.h"
+#include "tools/art/icons.h"
 
 #include <QPainter>
 
-#include "art/ink.h"
+#include "tools/art/ink.h"
 
 namespace zorvik {
 

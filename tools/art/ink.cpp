@@ -1,4 +1,4 @@
-#include "art/ink.h"
+#include "tools/art/ink.h"
 
 #include <QPen>
 #include <QRadialGradient>

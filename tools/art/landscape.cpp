@@ -1,11 +1,11 @@
-#include "art/landscape.h"
+#include "tools/art/landscape.h"
 
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "art/art_random.h"
-#include "art/ink.h"
+#include "tools/art/art_random.h"
+#include "tools/art/ink.h"
 
 namespace zorvik {
 namespace {

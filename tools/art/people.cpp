@@ -1,6 +1,6 @@
-#include "art/people.h"
+#include "tools/art/people.h"
 
-#include "art/ink.h"
+#include "tools/art/ink.h"
 
 namespace zorvik {
 namespace {

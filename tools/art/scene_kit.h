@@ -5,9 +5,9 @@
 
 #include <QPainter>
 
-#include "art/art_random.h"
-#include "art/landscape.h"
-#include "art/sky.h"
+#include "tools/art/art_random.h"
+#include "tools/art/landscape.h"
+#include "tools/art/sky.h"
 
 namespace zorvik::scenes {
 

@@ -1,11 +1,11 @@
-#include "art/scenes.h"
+#include "tools/art/scenes.h"
 
 #include <QPainter>
 #include <array>
 #include <stdexcept>
 #include <string>
 
-#include "art/scene_kit.h"
+#include "tools/art/scene_kit.h"
 
 namespace zorvik {
 namespace scenes {

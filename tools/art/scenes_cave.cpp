@@ -1,10 +1,10 @@
 // Inside the caves: the dragon's treasure, counting gold and the crystal cave.
 
-#include "art/cave.h"
-#include "art/dragon.h"
-#include "art/ink.h"
-#include "art/people.h"
-#include "art/scene_kit.h"
+#include "tools/art/cave.h"
+#include "tools/art/dragon.h"
+#include "tools/art/ink.h"
+#include "tools/art/people.h"
+#include "tools/art/scene_kit.h"
 
 namespace zorvik::scenes {
 

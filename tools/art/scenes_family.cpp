@@ -1,10 +1,10 @@
 // Dragon eggs, the babies that hatch from them and the whole dragon family.
 
-#include "art/critters.h"
-#include "art/dragon.h"
-#include "art/eggs.h"
-#include "art/ink.h"
-#include "art/scene_kit.h"
+#include "tools/art/critters.h"
+#include "tools/art/dragon.h"
+#include "tools/art/eggs.h"
+#include "tools/art/ink.h"
+#include "tools/art/scene_kit.h"
 
 namespace zorvik::scenes {
 namespace {

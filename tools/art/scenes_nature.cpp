@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "art/critters.h"
-#include "art/dragon.h"
-#include "art/ink.h"
-#include "art/people.h"
-#include "art/scene_kit.h"
-#include "art/water.h"
+#include "tools/art/critters.h"
+#include "tools/art/dragon.h"
+#include "tools/art/ink.h"
+#include "tools/art/people.h"
+#include "tools/art/scene_kit.h"
+#include "tools/art/water.h"
 
 namespace zorvik::scenes {
 namespace {

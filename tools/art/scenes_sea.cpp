@@ -1,11 +1,11 @@
 // The sea: sailing to the island, a flight at sunset and the treasure on the beach.
 
-#include "art/cave.h"
-#include "art/dragon.h"
-#include "art/ink.h"
-#include "art/people.h"
-#include "art/scene_kit.h"
-#include "art/water.h"
+#include "tools/art/cave.h"
+#include "tools/art/dragon.h"
+#include "tools/art/ink.h"
+#include "tools/art/people.h"
+#include "tools/art/scene_kit.h"
+#include "tools/art/water.h"
 
 namespace zorvik::scenes {
 

@@ -1,11 +1,11 @@
 // Winter: snow at the castle, skating, the New Year fir and a sledge ride.
 
-#include "art/castle.h"
-#include "art/dragon.h"
-#include "art/ink.h"
-#include "art/people.h"
-#include "art/scene_kit.h"
-#include "art/winter.h"
+#include "tools/art/castle.h"
+#include "tools/art/dragon.h"
+#include "tools/art/ink.h"
+#include "tools/art/people.h"
+#include "tools/art/scene_kit.h"
+#include "tools/art/winter.h"
 
 namespace zorvik::scenes {
 namespace {

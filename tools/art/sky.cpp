@@ -1,11 +1,11 @@
-#include "art/sky.h"
+#include "tools/art/sky.h"
 
 #include <QRadialGradient>
 #include <cmath>
 #include <numbers>
 
-#include "art/art_random.h"
-#include "art/ink.h"
+#include "tools/art/art_random.h"
+#include "tools/art/ink.h"
 
 namespace zorvik {
 namespace {

@@ -1,9 +1,9 @@
-#include "art/water.h"
+#include "tools/art/water.h"
 
 #include <cmath>
 
-#include "art/art_random.h"
-#include "art/ink.h"
+#include "tools/art/art_random.h"
+#include "tools/art/ink.h"
 
 namespace zorvik {
 namespace {

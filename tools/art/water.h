@@ -7,7 +7,7 @@
 #include <QPointF>
 #include <QRectF>
 
-#include "art/sky.h"
+#include "tools/art/sky.h"
 
 namespace zorvik {
 

@@ -1,8 +1,8 @@
-#include "art/winter.h"
+#include "tools/art/winter.h"
 
-#include "art/art_random.h"
-#include "art/ink.h"
-#include "art/landscape.h"
+#include "tools/art/art_random.h"
+#include "tools/art/ink.h"
+#include "tools/art/landscape.h"
 
 namespace zorvik {
 

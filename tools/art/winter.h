@@ -8,7 +8,7 @@
 #include <QPointF>
 #include <QRectF>
 
-#include "art/sky.h"
+#include "tools/art/sky.h"
 
 namespace zorvik {
 

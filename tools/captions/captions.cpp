@@ -1,4 +1,4 @@
-#include "captions/captions.h"
+#include "tools/captions/captions.h"
 
 namespace zorvik {
 

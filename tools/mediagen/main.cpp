@@ -23,18 +23,18 @@
 #include <string_view>
 #include <vector>
 
-#include "art/background.h"
-#include "art/icons.h"
-#include "art/scenes.h"
-#include "captions/captions.h"
 #include "media/cp1251.h"
 #include "media_folder/media_pack_layout.h"
-#include "mediagen/pack_writer.h"
-#include "sound/cues.h"
-#include "sound/levels.h"
-#include "sound/loudness.h"
-#include "sound/tunes.h"
-#include "sound/wav_writer.h"
+#include "tools/art/background.h"
+#include "tools/art/icons.h"
+#include "tools/art/scenes.h"
+#include "tools/captions/captions.h"
+#include "tools/mediagen/pack_writer.h"
+#include "tools/sound/cues.h"
+#include "tools/sound/levels.h"
+#include "tools/sound/loudness.h"
+#include "tools/sound/tunes.h"
+#include "tools/sound/wav_writer.h"
 
 namespace zorvik {
 namespace {
@@ -110,22 +110,27 @@ QByteArray captionFile(Language language) {
 QString qPath(const std::string& mediaPath) { return QString::fromStdString(mediaPath); }
 
 void writePack(const QString& root) {
-  static_assert(PictureCount == PackPictureCount, "a picture for every picture file of the pack");
+  static_assert(PictureCount == PictureFileCount, "a picture for every picture file of the pack");
   PackWriter pack(root);
-  for (int n = 0; n < PackPictureCount; ++n) {
+  for (int n = 0; n < PictureFileCount; ++n) {
     pack.writeIfMissing(qPath(picturePath(n)), [n] { return jpeg(paintPicture(n)); });
   }
   for (Language language : {Language::Ukrainian, Language::Russian, Language::English}) {
-    pack.writeIfMissing(qPath(captionFilePath(language)), [language] { return captionFile(language); });
+    pack.writeIfMissing(qPath(captionFilePath(language)),
+                        [language] { return captionFile(language); });
   }
-  pack.writeIfMissing(qPath(cuePath(Cue::CueNewAttempt)), [] { return wav(newRoundJingle(), levels::NewRoundJingle); });
+  pack.writeIfMissing(qPath(cuePath(Cue::CueNewAttempt)),
+                      [] { return wav(newRoundJingle(), levels::NewRoundJingle); });
   pack.writeIfMissing(qPath(cuePath(Cue::CueWrong)), [] { return wav(oopsCue(), levels::Oops); });
-  pack.writeIfMissing(qPath(cuePath(Cue::CueRight)), [] { return wav(rightDing(), levels::RightDing); });
+  pack.writeIfMissing(qPath(cuePath(Cue::CueRight)),
+                      [] { return wav(rightDing(), levels::RightDing); });
   const auto& tunes = pictureTunes();
   for (std::size_t n = 0; n < tunes.size(); ++n) {
-    pack.writeIfMissing(qPath(melodyPath(static_cast<int>(n))), [&tune = tunes[n]] { return wav(tune.score, levels::Melody); });
+    pack.writeIfMissing(qPath(melodyPath(static_cast<int>(n))),
+                        [&tune = tunes[n]] { return wav(tune.score, levels::Melody); });
   }
-  pack.writeIfMissing(qPath(cuePath(Cue::CueFinalWon)), [] { return wav(finalFanfare(), levels::Fanfare); });
+  pack.writeIfMissing(qPath(cuePath(Cue::CueFinalWon)),
+                      [] { return wav(finalFanfare(), levels::Fanfare); });
   std::printf("media pack: %d files written, %d already there and kept\n", pack.writtenCount(),
               pack.keptCount());
 }
@@ -187,7 +192,8 @@ void run(const QStringList& args) {
     printPackFiles();
   } else {
     throw std::runtime_error(
-        "usage: zorvik-mediagen DIR | --assets DIR | --contact-sheet FILE.png | --credits | --list");
+        "usage: zorvik-mediagen DIR | --assets DIR | --contact-sheet FILE.png | --credits | "
+        "--list");
   }
 }
 

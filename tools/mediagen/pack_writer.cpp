@@ -1,4 +1,4 @@
-#include "mediagen/pack_writer.h"
+#include "tools/mediagen/pack_writer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "sound/cues.h"
+#include "tools/sound/cues.h"
 
-#include "sound/voices.h"
+#include "tools/sound/voices.h"
 
 namespace zorvik {
 

@@ -3,7 +3,7 @@
 // The short sounds of the game and the fanfare of the won final: our own little
 // tunes, not borrowed ones.
 
-#include "sound/synth.h"
+#include "tools/sound/synth.h"
 
 namespace zorvik {
 

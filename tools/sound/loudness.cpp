@@ -1,4 +1,4 @@
-#include "sound/loudness.h"
+#include "tools/sound/loudness.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "sound/note_list.h"
+#include "tools/sound/note_list.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "sound/synth.h"
+#include "tools/sound/synth.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "sound/note_list.h"
+#include "tools/sound/note_list.h"
 
 namespace zorvik {
 namespace {

@@ -1,6 +1,6 @@
-#include "sound/tunes.h"
+#include "tools/sound/tunes.h"
 
-#include "sound/voices.h"
+#include "tools/sound/voices.h"
 
 namespace zorvik {
 namespace {

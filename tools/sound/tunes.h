@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sound/synth.h"
+#include "tools/sound/synth.h"
 
 namespace zorvik {
 

@@ -3,7 +3,7 @@
 // The instruments of our little orchestra, each a recipe of harmonics and an
 // envelope. Soft, round timbres: a child hears them many times a day.
 
-#include "sound/synth.h"
+#include "tools/sound/synth.h"
 
 namespace zorvik::voices {
 

@@ -1,10 +1,10 @@
-#include "sound/wav_writer.h"
+#include "tools/sound/wav_writer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "sound/synth.h"
+#include "tools/sound/synth.h"
 
 namespace zorvik {
 namespace {
