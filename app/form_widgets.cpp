@@ -93,9 +93,10 @@ void buildButtons(QWidget* client, FormWidgets& widgets) {
     button->setFont(gameFont(number == NextButton ? layout::NextButtonFont : layout::CellFont));
     widgets.xpButton[number] = button;
   }
-  // The cells in order, then the message area, then Next/Return.
-  QWidget* previous = widgets.xpButton[1];
-  for (int number = 2; number <= CellCount; ++number) {
+  // The question, the cells in order, then the message area, then Next/Return.
+  widgets.panel[QuestionPanel]->setFocusPolicy(Qt::TabFocus);
+  QWidget* previous = widgets.panel[QuestionPanel];
+  for (int number = 1; number <= CellCount; ++number) {
     QWidget::setTabOrder(previous, widgets.xpButton[number]);
     previous = widgets.xpButton[number];
   }
@@ -132,10 +133,8 @@ FormWidgets buildFormWidgets(QMainWindow& window) {
 
   widgets.gauge1 = named(new BarGauge(qColor(layout::WrongGaugeFill), client), "Gauge1");
   widgets.gauge1->setGeometry(layout::Gauge1);
-  widgets.gauge1->setAccessibleName(QStringLiteral("Wrong answers"));
   widgets.gauge2 = named(new BarGauge(qColor(layout::RightGaugeFill), client), "Gauge2");
   widgets.gauge2->setGeometry(layout::Gauge2);
-  widgets.gauge2->setAccessibleName(QStringLiteral("Right answers"));
   widgets.label[6] = buildLabel(client, 6, layout::SmallFont);
   widgets.label[7] = buildLabel(client, 7, layout::SmallFont);
 

@@ -7,6 +7,7 @@
 
 #include "app/form_sync.h"
 #include "app/game_icon.h"
+#include "app/keyboard_play.h"
 
 namespace zorvik {
 namespace {
@@ -37,6 +38,7 @@ GameWindow::GameWindow(Services services)
     timerLinks_.emplace_back(*gameTimers[i], *timers_[i]);
   }
   connectEvents();
+  new KeyboardPlay(widgets_);
   showChanges();
 }
 

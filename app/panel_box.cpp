@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "app/bevel.h"
+#include "app/focus_ring.h"
 #include "app/game_fonts.h"
 
 namespace zorvik {
@@ -48,6 +49,7 @@ void PanelBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), color_);
   drawBevel(painter, rect(), raised_);
+  paintFocusRing(painter, *this, rect());
   painter.setPen(textColor_);
   painter.setFont(font());
   // A slideshow caption too long for one row takes two, as a child reads a book.

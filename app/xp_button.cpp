@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include "app/focus_ring.h"
+
 namespace zorvik {
 namespace {
 
@@ -18,7 +20,6 @@ constexpr QRgb HeldFaceBottom = qRgb(0xF3, 0xF2, 0xEE);
 constexpr QRgb HoverFrameTop = qRgb(0xFF, 0xE8, 0xB0);
 constexpr QRgb HoverFrameBottom = qRgb(0xE5, 0x97, 0x00);
 constexpr qreal HoverFrameWidth = 2.0;
-constexpr int FocusFrameInset = 3;
 constexpr int HeldCaptionShift = 1;
 
 bool isClickKey(int key) {
@@ -62,13 +63,7 @@ void XpButton::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   paintFace(painter);
 
-  if (hasFocus()) {
-    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    painter.setBrush(Qt::NoBrush);
-    const QRectF frame = QRectF(rect()).adjusted(FocusFrameInset + 0.5, FocusFrameInset + 0.5,
-                                                 -FocusFrameInset - 0.5, -FocusFrameInset - 0.5);
-    painter.drawRect(frame);
-  }
+  paintFocusRing(painter, *this, rect());
 
   painter.setPen(captionColor_);
   painter.setFont(font());

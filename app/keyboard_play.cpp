@@ -1,0 +1,126 @@
+#include "app/keyboard_play.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+#include "app/focus_ring.h"
+
+namespace zorvik {
+namespace {
+
+// The largest product is 81: two digits say every answer, and a third starts
+// over from the second.
+constexpr int MostDigits = 2;
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+int arrowStep(int key) {
+  if (key == Qt::Key_Right || key == Qt::Key_Down) return 1;
+  if (key == Qt::Key_Left || key == Qt::Key_Up) return -1;
+  return 0;
+}
+
+bool carriesNumber(const XpButton& cell) { return cell.isVisible() && !cell.caption().isEmpty(); }
+
+}  // namespace
+
+KeyboardPlay::KeyboardPlay(const FormWidgets& widgets)
+    : QObject(widgets.window), widgets_(widgets) {
+  qApp->installEventFilter(this);
+}
+
+// The menu bar keeps its own arrow keys; everything else of the window is ours.
+bool KeyboardPlay::inWindow(QObject* watched) const {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  return widget && widget->window() == widgets_.window && !qobject_cast<QMenuBar*>(widget);
+}
+
+bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (inWindow(watched)) noteKeyboardInUse(false);
+      return false;
+    case QEvent::ShortcutOverride: {
+      // Escape is wanted as a plain key while it has something to clear.
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Escape && !typed_.isEmpty() && inWindow(watched)) key->accept();
+      return false;
+    }
+    case QEvent::KeyPress:
+      if (!inWindow(watched)) return false;
+      noteKeyboardInUse(true);
+      return keyPressed(*static_cast<QKeyEvent*>(event));
+    default:
+      return false;
+  }
+}
+
+bool KeyboardPlay::keyPressed(const QKeyEvent& key) {
+  const QString digit = key.text();
+  if (digit.size() == 1 && digit.at(0).isDigit() && key.key() >= Qt::Key_0 &&
+      key.key() <= Qt::Key_9) {
+    typed_ = (typed_ + digit).right(MostDigits);
+    return true;
+  }
+  if (key.key() == Qt::Key_Backspace && !typed_.isEmpty()) {
+    typed_.chop(1);
+    return true;
+  }
+  if (key.key() == Qt::Key_Escape && !typed_.isEmpty()) {
+    typed_.clear();
+    return true;
+  }
+  if (isEnter(key.key())) {
+    if (!widgets_.memo1->isHidden()) {
+      typed_.clear();
+      widgets_.xpButton[NextButton]->click();
+      return true;
+    }
+    if (typed_.isEmpty()) return false;
+    answerTyped();
+    return true;
+  }
+  if (const int step = arrowStep(key.key())) {
+    moveAmongNumbers(step);
+    return true;
+  }
+  return false;
+}
+
+void KeyboardPlay::noteKeyboardInUse(bool inUse) {
+  if (keyboardInUse(*widgets_.window) == inUse) return;
+  setKeyboardInUse(*widgets_.window, inUse);
+  if (QWidget* focused = widgets_.window->focusWidget()) focused->update();
+}
+
+// From outside the board the first step goes to its first or its last number.
+void KeyboardPlay::moveAmongNumbers(int step) {
+  int from = step > 0 ? 0 : CellCount + 1;
+  for (int cell = 1; cell <= CellCount; ++cell) {
+    if (widgets_.xpButton[cell]->hasFocus()) from = cell;
+  }
+  for (int visited = 0, cell = from; visited < CellCount; ++visited) {
+    cell = (cell + step + CellCount - 1) % CellCount + 1;
+    if (carriesNumber(*widgets_.xpButton[cell])) {
+      widgets_.xpButton[cell]->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+// The first visible cell in board order that carries the number is clicked.
+void KeyboardPlay::answerTyped() {
+  const QString number = typed_;
+  typed_.clear();
+  for (int cell = 1; cell <= CellCount; ++cell) {
+    XpButton& button = *widgets_.xpButton[cell];
+    if (carriesNumber(button) && button.caption() == number) {
+      button.click();
+      return;
+    }
+  }
+}
+
+}  // namespace zorvik
