@@ -75,7 +75,7 @@ class StageBoxAccessible : public QAccessibleWidget {
 class GaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
   GaugeAccessible(BarGauge* gauge, SpokenKey name)
-      : QAccessibleWidget(gauge, QAccessible::Indicator), name_(name) {}
+      : QAccessibleWidget(gauge, QAccessible::ProgressBar), name_(name) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
