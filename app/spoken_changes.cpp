@@ -1,5 +1,7 @@
 #include "app/spoken_changes.h"
 
+#include <QStringList>
+
 #include "app/spoken_notice.h"
 #include "text/spoken_text.h"
 
@@ -11,6 +13,7 @@ SpokenChanges::SpokenChanges(const TForm1& form, const FormWidgets& widgets)
       widgets_(widgets),
       judgement_(Judgement::None),
       memoWasHidden_(widgets.memo1->isHidden()),
+      questionHadFocus_(widgets.window->focusWidget() == widgets.panel[QuestionPanel]),
       questionBefore_(widgets.panel[QuestionPanel]->caption()),
       bannerBefore_(widgets.label[VictoryBanner]->text()) {
   const auto changedUp = [](std::uint32_t count, int shown) {
@@ -23,16 +26,10 @@ SpokenChanges::SpokenChanges(const TForm1& form, const FormWidgets& widgets)
   }
 }
 
-// The word comes before the focus moves, so Orca says it before the question.
+// Orca reads a label when it gets the focus, but lets a label's new name pass
+// even on the focus; so a new question is told in the same notification as the
+// word for the answer, unless the focus brings the question to it right now.
 void SpokenChanges::keepFocusAndTell() const {
-  QWidget& client = *widgets_.window->centralWidget();
-  const Language language = form_.UiLanguage();
-  if (judgement_ != Judgement::None) {
-    const SpokenKey word =
-        judgement_ == Judgement::Right ? SpokenKey::SpokenRight : SpokenKey::SpokenWrong;
-    announce(client, QString::fromStdString(spokenText(word, language)));
-  }
-
   PanelBox& question = *widgets_.panel[QuestionPanel];
   const bool memoShown = !widgets_.memo1->isHidden();
   if (memoShown && memoWasHidden_) {
@@ -41,12 +38,18 @@ void SpokenChanges::keepFocusAndTell() const {
              !widgets_.window->focusWidget()) {
     question.setFocus(Qt::OtherFocusReason);
   }
+  const bool questionGotFocus = !questionHadFocus_ && widgets_.window->focusWidget() == &question;
 
-  if (question.caption() != questionBefore_ && !question.hasFocus()) {
-    announce(client, question.caption());
+  QStringList words;
+  if (judgement_ != Judgement::None) {
+    const SpokenKey word =
+        judgement_ == Judgement::Right ? SpokenKey::SpokenRight : SpokenKey::SpokenWrong;
+    words << QString::fromStdString(spokenText(word, form_.UiLanguage()));
   }
+  if (question.caption() != questionBefore_ && !questionGotFocus) words << question.caption();
   QLabel& banner = *widgets_.label[VictoryBanner];
-  if (banner.text() != bannerBefore_ && banner.isVisible()) announce(client, banner.text());
+  if (banner.text() != bannerBefore_ && banner.isVisible()) words << banner.text();
+  announce(*widgets_.window->centralWidget(), words.join(QLatin1Char(' ')));
 }
 
 }  // namespace zorvik

@@ -5,12 +5,11 @@
 // widgets' update: what the widgets showed before, then what they show now.
 //
 // The focus goes to the question after every judged answer and whenever the
-// message area goes away: Orca reads a focused text when it gets the focus and
-// again each time its name changes, so the next question is heard without a
-// key, and Space on the question answers nothing. The message area takes the
-// focus when it appears, and Orca reads it. What no focus carries (the word for
-// right or wrong, the banner, a caption while the focus is elsewhere) is told
-// through a notification.
+// message area goes away: Space there answers nothing, and Tab or an arrow key
+// goes on into the board. The message area takes the focus when it appears,
+// and Orca reads what gets the focus. Orca lets the new name of a label pass,
+// even on the focus, so the word for right or wrong, a new question, a caption
+// and the banner are told in one notification, which Orca always speaks.
 
 #include <QString>
 
@@ -34,6 +33,7 @@ class SpokenChanges {
   const FormWidgets& widgets_;
   Judgement judgement_;
   bool memoWasHidden_;
+  bool questionHadFocus_;
   QString questionBefore_;
   QString bannerBefore_;
 };

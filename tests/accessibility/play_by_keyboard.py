@@ -117,7 +117,7 @@ def type_answer(game, number, language, right):
     game.press(*list(str(number)), "Return")
     word = RIGHT[language] if right else WRONG[language]
     check(pump(3, lambda: any(e[0].startswith("object:state-changed:showing")
-                              and e[1] == "notification" and e[2] == word for e in heard)),
+                              and e[1] == "notification" and e[2].startswith(word) for e in heard)),
           f"'{word}' announced after answering {number} to '{before}'")
     focus = focused(game.app)
     check(focus is not None and has(focus, pyatspi.STATE_SHOWING),
@@ -141,8 +141,8 @@ def play_table(game, language, mistake):
         if question is None or not game.cells():
             break
         if question.name != before:
-            check(any(e[0] == "object:property-change:accessible-name" and e[2] == question.name
-                      for e in heard) or focused(game.app) == question,
+            check(any(e[1] == "notification" and e[2].endswith(question.name) for e in heard)
+                  or focused(game.app) == question,
                   f"the new question '{question.name}' is signalled")
     message = pump(10, lambda: (focused(game.app) or game.app).getRoleName() == "label"
                    and "\n" in (focused(game.app).name or ""))
@@ -158,6 +158,7 @@ def main():
                   "object:property-change:accessible-name",
                   "object:property-change:accessible-value"):
         pyatspi.Registry.registerEventListener(hear, event)
+    pump(2)  # the time a screen reader takes to read the window out
 
     marked = [n.name for n in walk(game.app)
               if n.getRoleName() == "menu item" and has(n, pyatspi.STATE_CHECKED)]

@@ -9,12 +9,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 #include <vector>
 
 #include "app/game_window.h"
 #include "tests/support/test_window.h"
+#include "text/spoken_text.h"
 
 namespace zorvik {
 namespace {
@@ -27,6 +29,11 @@ struct Announcement {
 
 // The update handler is a plain function, so what it hears goes here.
 std::vector<Announcement> heard;
+
+// The window speaks Ukrainian until a language is chosen.
+QString spoken(SpokenKey key) {
+  return QString::fromStdString(spokenText(key, Language::Ukrainian));
+}
 
 void hear(QAccessibleEvent* event) { heard.push_back({event->object(), event->type()}); }
 
@@ -84,6 +91,7 @@ TEST_F(AccessibilityTest, EveryControlIsNamedAfterWhatItShows) {
     form.Memo1.lines = {"Line one", "Line two"};
     form.Label[8].caption = "Victory!";
     form.State.WrongCount = 12;  // past the gauge's maximum of 9
+    form.Label[6].caption = "12";
     form.Gauge1.setProgress(12);
   });
 
@@ -94,11 +102,15 @@ TEST_F(AccessibilityTest, EveryControlIsNamedAfterWhatItShows) {
   };
   const Expected expected[] = {
       {"xpButton1", QAccessible::Button, "10"},
-      {"xpButton10", QAccessible::Button, ""},  // an empty frame cell
+      {"xpButton10", QAccessible::Button, spoken(SpokenKey::SpokenBlankCell)},
       {"xpButton26", QAccessible::Button, QString::fromStdString(form.xpButton[26].caption)},
       {"Panel1", QAccessible::StaticText, QString::fromStdString(form.Panel[1].caption)},
-      {"Gauge1", QAccessible::Indicator, "Wrong answers"},
-      {"Gauge2", QAccessible::Indicator, "Right answers"},
+      {"Gauge1", QAccessible::ProgressBar, spoken(SpokenKey::SpokenWrongGauge)},
+      {"Gauge2", QAccessible::ProgressBar, spoken(SpokenKey::SpokenRightGauge)},
+      {"Label6", QAccessible::StaticText, spoken(SpokenKey::SpokenWrongGauge) + ": 12"},
+      {"Panel3", QAccessible::StaticText,
+       spoken(SpokenKey::SpokenTableBox) + "3, " + spoken(SpokenKey::SpokenNotPassed)},
+      {"Image1", QAccessible::Graphic, spoken(SpokenKey::SpokenBoardPicture)},
       {"Memo1", QAccessible::StaticText, "Line one\nLine two"},
       {"Label8", QAccessible::StaticText, "Victory!"},
       {"Label2", QAccessible::Link, QString::fromStdString(form.Label[2].caption)},
@@ -112,8 +124,29 @@ TEST_F(AccessibilityTest, EveryControlIsNamedAfterWhatItShows) {
   }
   EXPECT_FALSE(nameOf("Panel1").isEmpty());
   EXPECT_FALSE(nameOf("Label2").isEmpty());
-  EXPECT_EQ(accessible("Gauge1")->text(QAccessible::Value), "12");
-  EXPECT_EQ(accessible("Gauge2")->text(QAccessible::Value), "0");
+  EXPECT_EQ(accessible("Gauge1")->valueInterface()->currentValue(), 12);
+  EXPECT_EQ(accessible("Gauge1")->valueInterface()->maximumValue(), 9);
+  EXPECT_EQ(accessible("Gauge1")->text(QAccessible::Value),
+            "12" + spoken(SpokenKey::SpokenOutOf) + "9");
+}
+
+TEST_F(AccessibilityTest, TheNamesNotOnShowComeInTheGameLanguage) {
+  window.runHandler([this] { form.EN1Click(); });
+  EXPECT_EQ(nameOf("Gauge2"), "Right answers");
+  EXPECT_EQ(nameOf("xpButton10"), "blank cell");
+  window.runHandler([this] { form.Panel[2].raised = true; });
+  EXPECT_EQ(nameOf("Panel2"), "Table of 2, passed");
+  EXPECT_TRUE(announced("Panel2", QAccessible::NameChanged));
+  EXPECT_TRUE(window.findChild<QAction*>("EN1")->isChecked());
+  EXPECT_FALSE(window.findChild<QAction*>("UA1")->isChecked());
+}
+
+TEST_F(AccessibilityTest, AFooterLinkIsFollowedFromTheScreenReader) {
+  QAccessibleActionInterface* actions = accessible("Label2")->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  QSignalSpy followed(control("Label2"), SIGNAL(clicked()));
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(followed.count(), 1);
 }
 
 TEST_F(AccessibilityTest, ANewQuestionNewCountsAndTheMessageAreaAreAnnounced) {
@@ -170,7 +203,8 @@ TEST_F(AccessibilityTest, ATableIsPlayedWithTabAndSpaceAlone) {
     QTest::keyClick(cell, Qt::Key_Space);
     EXPECT_TRUE(announced("Panel1", QAccessible::NameChanged)) << "answer " << answered;
     EXPECT_TRUE(announced("Gauge2", QAccessible::ValueChanged)) << "answer " << answered;
-    EXPECT_EQ(accessible("Gauge2")->text(QAccessible::Value), QString::number(answered));
+    EXPECT_EQ(accessible("Gauge2")->valueInterface()->currentValue(), answered);
+    EXPECT_EQ(QApplication::focusWidget(), control("Panel1")) << "answer " << answered;
     EXPECT_TRUE(QTest::qWaitFor([cell] { return cell->isHidden(); }, 5000));
   }
 }

@@ -114,19 +114,19 @@ TEST_F(GameWindowTest, EveryCellStandsInItsPlaceAfterFormCreate) {
   EXPECT_EQ(control("Panel10")->geometry(), QRect(248, 3, 52, 20));
 }
 
-TEST_F(GameWindowTest, TabVisitsTheCellsThenTheMessageAreaThenNext) {
+TEST_F(GameWindowTest, TabVisitsTheQuestionTheCellsThenTheMessageAreaThenNext) {
   form.Memo1.visible = true;
   window.runHandler([] {});
   window.showCentred();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
-  std::vector<QWidget*> expected;
+  std::vector<QWidget*> expected{control("Panel1")};
   for (int number = 1; number <= CellCount; ++number) expected.push_back(cell(number));
   expected.push_back(control("Memo1"));
   expected.push_back(cell(NextButton));
-  expected.push_back(cell(1));
+  expected.push_back(control("Panel1"));
 
-  cell(1)->setFocus();
+  control("Panel1")->setFocus();
   std::vector<QWidget*> visited{QApplication::focusWidget()};
   while (visited.size() < expected.size()) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -135,13 +135,13 @@ TEST_F(GameWindowTest, TabVisitsTheCellsThenTheMessageAreaThenNext) {
   EXPECT_EQ(visited, expected);
 }
 
-TEST_F(GameWindowTest, AFocusedCellThatBlinksOutTakesTheFocusAlong) {
+TEST_F(GameWindowTest, AFocusedCellThatBlinksOutHandsTheFocusToTheQuestion) {
   window.showCentred();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   cell(1)->setFocus();
   window.runHandler([this] { form.xpButton[1].visible = false; });
   window.runHandler([this] { form.xpButton[1].visible = true; });
-  EXPECT_EQ(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), control("Panel1"));
 }
 
 TEST_F(GameWindowTest, WhatAHandlerChangesReachesTheWidgets) {

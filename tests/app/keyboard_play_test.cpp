@@ -1,0 +1,131 @@
+// Play by keyboard beside the Tab order: a typed number and Enter answer as a
+// click on the cell that carries it, the arrows go from number to number,
+// Enter presses Next while the message shows; the focus stays where the child
+// can play on, and the ring shows only while the keyboard is in use.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+#include "app/game_window.h"
+#include "app/xp_button.h"
+#include "tests/support/test_window.h"
+
+namespace zorvik {
+namespace {
+
+class KeyboardPlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.formCreate();
+    window.showCentred();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+
+  XpButton* cell(int number) {
+    return window.findChild<XpButton*>(QStringLiteral("xpButton%1").arg(number));
+  }
+  QWidget* control(const char* name) { return window.findChild<QWidget*>(name); }
+  QWidget* focused() { return QApplication::focusWidget(); }
+
+  int answer() {
+    const std::string& question = form.Panel[QuestionPanel].caption;
+    return (question[0] - '0') * (question[4] - '0');
+  }
+
+  int cellCarrying(int number) {
+    for (int c = 1; c <= CellCount; ++c) {
+      if (form.xpButton[c].caption == std::to_string(number)) return c;
+    }
+    return 0;
+  }
+
+  void type(const QString& keys) {
+    for (QChar key : keys) QTest::keyClick(focused(), key.toLatin1());
+  }
+  void press(Qt::Key key) { QTest::keyClick(focused(), key); }
+
+  unsigned judged() { return form.State.RightCount + form.State.WrongCount; }
+
+  testing::TestWindow test;
+  GameWindow& window = test.window;
+  TForm1& form = test.form;
+};
+
+TEST_F(KeyboardPlayTest, TheQuestionHasTheFocusAtStartAndAfterEveryAnswer) {
+  EXPECT_EQ(focused(), control("Panel1"));
+  press(Qt::Key_Right);
+  ASSERT_EQ(focused(), cell(1));
+  press(Qt::Key_Space);
+  EXPECT_EQ(judged(), 1u);
+  EXPECT_EQ(focused(), control("Panel1"));
+  // Space on the question answers nothing.
+  press(Qt::Key_Space);
+  EXPECT_EQ(judged(), 1u);
+}
+
+TEST_F(KeyboardPlayTest, ATypedNumberAndEnterAnswerWithTheCellThatCarriesIt) {
+  const int right = answer();
+  type(QString::number(right));
+  press(Qt::Key_Return);
+  EXPECT_EQ(form.State.RightCount, 1u);
+  EXPECT_EQ(form.xpButton[cellCarrying(right)].captionColor, colors::JudgedRight);
+
+  // No visible cell carries 99: nothing is answered, and what was typed is gone.
+  type("99");
+  press(Qt::Key_Return);
+  EXPECT_EQ(judged(), 1u);
+  type(QString::number(answer()));
+  press(Qt::Key_Escape);
+  press(Qt::Key_Return);
+  EXPECT_EQ(judged(), 1u);
+}
+
+TEST_F(KeyboardPlayTest, EscapeWithNothingTypedIsLeftToTheWindow) {
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(focused(), &escape);
+  EXPECT_FALSE(escape.isAccepted());
+}
+
+TEST_F(KeyboardPlayTest, TheArrowsGoFromNumberToNumberInBoardOrder) {
+  form.xpButton[2].visible = false;
+  window.runHandler([] {});
+  press(Qt::Key_Right);
+  EXPECT_EQ(focused(), cell(1));
+  press(Qt::Key_Right);
+  EXPECT_EQ(focused(), cell(3)) << "a hidden cell is passed over";
+  press(Qt::Key_Left);
+  press(Qt::Key_Left);
+  EXPECT_EQ(focused(), cell(9)) << "the blank ring cells are passed over, round to the last number";
+}
+
+TEST_F(KeyboardPlayTest, WhileTheMessageShowsItHasTheFocusAndEnterPressesNext) {
+  window.runHandler([this] {
+    form.Memo1.lines = {"Mistakes!", "Back to the table of 2"};
+    form.Memo1.visible = true;
+  });
+  EXPECT_EQ(focused(), control("Memo1"));
+  int nextClicks = 0;
+  QObject::connect(cell(NextButton), &XpButton::clicked, [&nextClicks] { ++nextClicks; });
+  press(Qt::Key_Right);
+  press(Qt::Key_Return);
+  EXPECT_EQ(nextClicks, 1);
+  EXPECT_EQ(judged(), 0u);
+}
+
+// The ring is drawn the moment a key is pressed, and gone with the next mouse press.
+TEST_F(KeyboardPlayTest, TheFocusRingShowsOnlyWhileTheKeyboardIsInUse) {
+  XpButton& first = *cell(1);
+  first.setFocus();
+  const QImage byMouse = first.grab().toImage();
+  press(Qt::Key_Shift);
+  const QImage byKeyboard = first.grab().toImage();
+  EXPECT_NE(byKeyboard, byMouse);
+  QTest::mousePress(control("Panel10"), Qt::LeftButton);
+  EXPECT_EQ(first.grab().toImage(), byMouse);
+}
+
+}  // namespace
+}  // namespace zorvik
