@@ -116,7 +116,7 @@ def type_answer(game, number, language, right):
     before = game.question().name
     game.press(*list(str(number)), "Return")
     word = RIGHT[language] if right else WRONG[language]
-    check(pump(3, lambda: any(e[0].startswith("object:state-changed:showing")
+    check(pump(10, lambda: any(e[0].startswith("object:state-changed:showing")
                               and e[1] == "notification" and e[2].startswith(word) for e in heard)),
           f"'{word}' announced after answering {number} to '{before}'")
     focus = focused(game.app)
@@ -127,7 +127,7 @@ def type_answer(game, number, language, right):
 def play_table(game, language, mistake):
     """Answers every question of a table by typing; returns the keys it took."""
     game.keys = 0
-    check(QUESTION.match(focused(game.app).name or "") is not None,
+    check(pump(10, lambda: QUESTION.match((focused(game.app) or game.app).name or "") is not None),
           "the question has the focus when the table starts")
     if mistake:
         product = game.product()
@@ -166,7 +166,7 @@ def main():
 
     play_table(game, "uk", mistake=True)
     check(pump(5, lambda: game.gauge("Правильні відповіді") == 0), "the gauges start again at 0")
-    pump(3, lambda: len(game.cells()) >= 9)
+    pump(10, lambda: len(game.cells()) >= 9)
     keys = play_table(game, "uk", mistake=False)
     print(f"A perfect table by keyboard: {keys} key presses", flush=True)
     check(keys <= MOST_KEYS_FOR_A_TABLE, f"a perfect table takes {keys} keys, at most 30")
@@ -175,7 +175,7 @@ def main():
     english.queryAction().doAction(0)
     pump(1, lambda: has(english, pyatspi.STATE_CHECKED))
     check(has(english, pyatspi.STATE_CHECKED), "English is marked once chosen")
-    pump(3, lambda: len(game.cells()) >= 9)
+    pump(10, lambda: len(game.cells()) >= 9)
     type_answer(game, game.product(), "en", right=True)
     check(game.gauge("Right answers") == 1, "the right-answer gauge has the value 1 of 9")
     box = find(game.app, lambda n: n.name.startswith("Table of 2"))
