@@ -1,21 +1,21 @@
 #pragma once
 
-// The game on the desktop: the media pack below the working directory, the
-// sound module, the browser and clock-seeded random numbers around the window.
+// The game on the desktop: the media pack with a parent's own folder over it,
+// the sound module, the browser and clock-seeded random numbers around the window.
 
 #include "app/clock_seeded_random.h"
 #include "app/desktop_browser.h"
 #include "app/game_window.h"
 #include "app/sound_module_player.h"
-#include "media/disk_file_system.h"
-#include "media_folder/media_folder.h"
+#include "media_folder/disk_media.h"
+#include "media_folder/media_places.h"
 
 namespace zorvik {
 
 class DesktopGame {
  public:
   // Needs the QApplication; sets the application's title and icon.
-  DesktopGame();
+  explicit DesktopGame(const MediaPlaces& places = findMediaPlaces(searchOfThisProgram()));
 
   // Prepares the first attempt and shows the window.
   void start();
@@ -23,8 +23,7 @@ class DesktopGame {
   GameWindow& window() { return window_; }
 
  private:
-  DiskFileSystem files_;
-  MediaFolder media_{files_};
+  DiskMedia media_;
   SoundModulePlayer sounds_{soundModuleBesideProgram()};
   DesktopBrowser browser_;
   ClockSeededRandom random_;
