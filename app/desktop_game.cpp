@@ -16,9 +16,13 @@ DesktopGame::DesktopGame(const MediaPlaces& places)
   QGuiApplication::setDesktopFileName(QString::fromUtf8(build_settings::DesktopAppId));
 }
 
-void DesktopGame::start() {
+void DesktopGame::start(bool fullScreen) {
   window_.formCreate();
-  window_.showCentred();
+  if (fullScreen) {
+    classroom_.enter();
+  } else {
+    window_.showCentred();
+  }
 }
 
 }  // namespace zorvik

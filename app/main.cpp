@@ -40,6 +40,6 @@ int main(int argc, char* argv[]) {
   const auto application = startOnDisplay(argc, argv);
   if (!places.pack) std::cerr << missingPackMessage(places) << '\n';
   DesktopGame game(places);
-  game.start();
+  game.start(asked.fullScreen);
   return application->exec();
 }
