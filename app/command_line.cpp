@@ -25,6 +25,23 @@ struct Options {
   QList<QCommandLineOption> all() const { return {help, version, fullScreen}; }
 };
 
+// The options every Qt program understands, such as -platform or -style: the
+// application takes them out of the command line itself, so here they are
+// only let through, and left out of the help.
+QList<QCommandLineOption> qtOptions() {
+  QList<QCommandLineOption> options;
+  for (const char* name :
+       {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+        "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display"}) {
+    options << QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+  }
+  for (const char* name : {"reverse", "nograb", "dograb", "sync", "widgetcount"}) {
+    options << QCommandLineOption(QString::fromLatin1(name));
+  }
+  for (QCommandLineOption& option : options) option.setFlags(QCommandLineOption::HiddenFromHelp);
+  return options;
+}
+
 QString optionNames(const QCommandLineOption& option) {
   QStringList names;
   for (const QString& name : option.names()) {
@@ -96,7 +113,10 @@ QString packHelp(const MediaPlaces& places) {
 CommandLine readCommandLine(const QStringList& arguments) {
   const Options options;
   QCommandLineParser parser;
+  // Qt's own options start with a single dash: -platform, not -p -l -a ...
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addOptions(options.all());
+  parser.addOptions(qtOptions());
   CommandLine asked;
   if (!parser.parse(arguments)) {
     asked.error = parser.errorText();
@@ -119,8 +139,11 @@ QString helpText(const MediaPlaces& places) {
              "\n"
              "Options:\n")
              .arg(QString::fromUtf8(ApplicationTitle)) +
-         optionList() + QStringLiteral("\nPictures and sounds:\n") + ownFolderHelp(places) +
-         packHelp(places) + QStringLiteral("\nThe manual page zorvik(6) lists every file name.\n");
+         optionList() +
+         QStringLiteral(
+             "  The options every Qt program understands, such as -platform, work too.\n") +
+         QStringLiteral("\nPictures and sounds:\n") + ownFolderHelp(places) + packHelp(places) +
+         QStringLiteral("\nThe manual page zorvik(6) lists every file name.\n");
 }
 
 QString versionText() {
