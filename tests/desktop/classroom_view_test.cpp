@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 
@@ -76,7 +78,7 @@ TEST_F(ClassroomViewTest, FillsTheScreenWithTheWholeWindowScaledUp) {
 TEST_F(ClassroomViewTest, AClickWhereTheScalePutsACellAnswersIt) {
   view.enter();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, onScreen({5, 240}));
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(100, 540));
   EXPECT_EQ(answers(), 0) << "the letterbox beside the window takes no answer";
 
   for (int number : {1, 5, 9}) {
@@ -85,6 +87,17 @@ TEST_F(ClassroomViewTest, AClickWhereTheScalePutsACellAnswersIt) {
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, onScreen(cellCentre(number)));
     EXPECT_EQ(answers(), before + 1);
   }
+}
+
+TEST_F(ClassroomViewTest, TheLanguageMenuAnswersWhereTheScalePutsIt) {
+  view.enter();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  QMenuBar* bar = window.menuBar();
+  const QRect english = bar->actionGeometry(window.findChild<QAction*>(QStringLiteral("EN1")));
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                    onScreen(bar->mapTo(&window, english.center())));
+  EXPECT_TRUE(test.form.EN1.isDefault);
+  EXPECT_FALSE(test.form.UA1.isDefault);
 }
 
 TEST_F(ClassroomViewTest, F11SwitchesAndEscapeReturnsToTheNormalWindow) {
