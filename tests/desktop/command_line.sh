@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The command line as a desktop user meets it, with no display at all: --help
-# and --version answer and end with 0, an unknown option gets one line and 2,
-# and a start with no display one clear line and 1, never a crash.
+# and --version answer and end with 0, Qt's own options pass, an unknown option
+# gets one line and 2, and a start with no display one clear line and 1, never
+# a crash.
 set -uo pipefail
 
 game=$1
@@ -36,6 +37,10 @@ grep -qF "mkdir -p \"$XDG_DATA_HOME/zorvik/Bin/Image\"" <<<"$out" ||
 run --version
 [ "$status" -eq 0 ] || fail "--version ended with $status"
 [[ "$out" =~ ^zorvik\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$out'"
+
+# Qt's own options pass, for the application to take.
+run -platform offscreen -style fusion --version
+[ "$status" -eq 0 ] || fail "Qt's own options were refused: $err"
 
 for wrong in --no-such-option extra; do
   run "$wrong"
