@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include "tests/support/test_window.h"
 
@@ -120,6 +121,28 @@ TEST_F(ClassroomViewTest, F11SwitchesAndEscapeReturnsToTheNormalWindow) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
   QTest::keyClick(view.viewport(), Qt::Key_F11);
   EXPECT_FALSE(view.isOn());
+}
+
+// The game's window hears of it as when it is closed itself, and the
+// application ends, as no window of it is left on the screen.
+TEST_F(ClassroomViewTest, ClosingTheFullScreenClosesTheGame) {
+  struct CloseWatcher : QObject {
+    int closes = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Close) ++closes;
+      return false;
+    }
+  } watcher;
+  window.installEventFilter(&watcher);
+  view.enter();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  view.close();
+  EXPECT_EQ(watcher.closes, 1);
+  EXPECT_EQ(window.graphicsProxyWidget(), nullptr);
+  for (const QWindow* shown : QGuiApplication::topLevelWindows()) {
+    EXPECT_FALSE(shown->isVisible()) << shown->objectName().toStdString();
+  }
+  window.removeEventFilter(&watcher);
 }
 
 }  // namespace
