@@ -1,10 +1,45 @@
 #include <QApplication>
+#include <QString>
+#include <QStringList>
+#include <iostream>
 
+#include "app/command_line.h"
 #include "app/desktop_game.h"
+#include "app/display_start.h"
+#include "media_folder/media_places.h"
 
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+}  // namespace
+
+// The command line is read before the application exists: --help and
+// --version need no display, and an unknown option ends the program at once.
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  zorvik::DesktopGame game;
-  game.start();
-  return application.exec();
+  using namespace zorvik;
+  const CommandLine asked = readCommandLine(argumentsOf(argc, argv));
+  if (!asked.error.isEmpty()) {
+    std::cerr << "zorvik: " << asked.error.toStdString() << " See zorvik --help.\n";
+    return 2;
+  }
+  const MediaPlaces places = findMediaPlaces(searchOfThisProgram());
+  if (asked.help) {
+    std::cout << helpText(places).toStdString();
+    return 0;
+  }
+  if (asked.version) {
+    std::cout << versionText().toStdString();
+    return 0;
+  }
+
+  const auto application = startOnDisplay(argc, argv);
+  if (!places.pack) std::cerr << missingPackMessage(places) << '\n';
+  DesktopGame game(places);
+  game.start(asked.fullScreen);
+  return application->exec();
 }

@@ -31,12 +31,24 @@ PictureView::PictureView(QWidget* parent) : QWidget(parent) {
 }
 
 void PictureView::showPicture(const PictureControl& picture) {
-  if (picture.loads == requestedLoads_) return;
-  requestedLoads_ = picture.loads;
-  const QSize target = size() * devicePixelRatioF();
-  decoder_.start([this, picture, target] {
+  if (picture.loads == requested_.loads) return;
+  requested_ = picture;
+  startDecoding(picture);
+}
+
+void PictureView::setMagnification(qreal magnification) {
+  if (magnification == magnification_) return;
+  magnification_ = magnification;
+  if (requested_.loads != 0) startDecoding(requested_);
+}
+
+void PictureView::startDecoding(const PictureControl& picture) {
+  const qreal pixelRatio = devicePixelRatioF() * magnification_;
+  const QSize target = (QSizeF(size()) * pixelRatio).toSize();
+  decoder_.start([this, picture, target, pixelRatio] {
     auto decoded = std::make_shared<Decoded>();
     decoded->file = picture.file;
+    decoded->pixelRatio = pixelRatio;
     decoded->image = decode(picture, target, decoded->error, decoded->warning);
     QMetaObject::invokeMethod(
         this, [this, decoded] { take(*decoded); }, Qt::QueuedConnection);
@@ -56,7 +68,7 @@ void PictureView::take(const Decoded& decoded) {
   if (!decoded.warning.empty())
     std::cerr << "zorvik: " << decoded.file << ": " << decoded.warning << '\n';
   image_ = decoded.image;
-  image_.setDevicePixelRatio(devicePixelRatioF());
+  image_.setDevicePixelRatio(decoded.pixelRatio);
   update();
 }
 

@@ -33,6 +33,11 @@ class PictureView : public QWidget {
   // Waits for every picture still being decoded and shows the last of them.
   void finishDecoding();
 
+  // How many times larger than its own size the box is drawn, beyond the
+  // screen's own ratio: the classroom view scales the whole window up. The
+  // picture on show is decoded again to land on the screen's pixels.
+  void setMagnification(qreal magnification);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -40,14 +45,17 @@ class PictureView : public QWidget {
   struct Decoded {
     std::string file;
     QImage image;
+    qreal pixelRatio = 1;
     std::string error;
     std::string warning;
   };
 
+  void startDecoding(const PictureControl& picture);
   void take(const Decoded& decoded);
 
   QImage image_;
-  std::uint64_t requestedLoads_ = 0;
+  PictureControl requested_;
+  qreal magnification_ = 1;
   QThreadPool decoder_;
 };
 

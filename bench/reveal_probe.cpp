@@ -2,12 +2,15 @@
 // (under Xvfb), answering through the game's own click handlers, and times
 // each reveal from the moment Timer3 is switched on (at the end of the last
 // blink) to the tick that switches it off again. Each reveal should be 51
-// ticks of 10 ms.
+// ticks of 10 ms. With --fullscreen the game plays in the classroom view,
+// the whole window scaled up to fill the screen.
 //
-//   zorvik_reveal_probe <tables>      (in a folder with the media pack)
+//   zorvik_reveal_probe <tables> [--fullscreen]    (in a folder with the media pack)
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
@@ -29,7 +32,9 @@ struct Reveal {
 
 class RevealProbe {
  public:
-  RevealProbe() : ticks_([this](const QString& name) { afterTick(name); }) { game_.start(); }
+  explicit RevealProbe(bool fullScreen) : ticks_([this](const QString& name) { afterTick(name); }) {
+    game_.start(fullScreen);
+  }
 
   // Plays the table on show without a mistake, times its reveal and moves on.
   Reveal playTable() {
@@ -84,7 +89,8 @@ int main(int argc, char* argv[]) {
   using namespace zorvik::bench;
   QApplication application(argc, argv);
   const int tables = argc > 1 ? std::stoi(argv[1]) : 7;
-  RevealProbe probe;
+  const bool fullScreen = argc > 2 && std::string(argv[2]) == "--fullscreen";
+  RevealProbe probe(fullScreen);
   std::vector<double> times;
   bool everyRevealHad51Ticks = true;
   for (int table = 0; table < tables; ++table) {
@@ -99,8 +105,14 @@ int main(int argc, char* argv[]) {
   char measured[128];
   std::snprintf(measured, sizeof measured, "%.1f ms (%.1f .. %.1f)%s", median, times.front(),
                 times.back(), everyRevealHad51Ticks ? "" : ", NOT 51 ticks");
-  printRow("reveal in real time, 51 ticks of 10 ms: median of " + std::to_string(tables) +
-               " tables (min .. max)",
+  std::string view;
+  if (fullScreen) {
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    view = " full screen at " + std::to_string(screen.width()) + " x " +
+           std::to_string(screen.height());
+  }
+  printRow("reveal in real time" + view + ", 51 ticks of 10 ms: median of " +
+               std::to_string(tables) + " tables (min .. max)",
            measured, "< 540 ms", median < 540 && everyRevealHad51Ticks);
   return 0;
 }

@@ -3,8 +3,9 @@
 # desktop entry that starts the game in that folder (the game finds Bin/Image and Bin/Melody below its working
 # directory), the software centre's metainfo, the icons in the hicolor theme,
 # the manual page, and the copyright and changelog in the documentation folder.
-set(ZORVIK_INSTALL_GAMEDIR games)
-set(ZORVIK_INSTALL_MEDIADIR ${CMAKE_INSTALL_DATADIR}/games/zorvik)
+
+# ZORVIK_INSTALL_GAMEDIR and ZORVIK_INSTALL_MEDIADIR come from settings.cmake:
+# the program is built knowing where its pack lies.
 set(ZORVIK_SCREENSHOT_URL "https://example.org/zorvik-screenshot.png" CACHE STRING
     "Address of the screenshot the software centre shows")
 

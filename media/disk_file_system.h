@@ -1,9 +1,9 @@
 #pragma once
 
-// The media files on disk, below the working directory (never the program's
-// folder). A media path such as "Bin/Image/5.jpg" is found however the letters
-// of its folders and file are cased, because the media pack was first put
-// together on a system that does not tell case apart.
+// The media files on disk, below one folder: the pack's or a parent's own. A
+// media path such as "Bin/Image/5.jpg" is found however the letters of its
+// folders and file are cased, because the media pack was first put together on
+// a system that does not tell case apart.
 
 #include <filesystem>
 #include <istream>

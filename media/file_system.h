@@ -1,8 +1,8 @@
 #pragma once
 
 // Where media files are looked up and read. The game's media folder finds its
-// files through this; the disk below the working directory in the game, files
-// held in memory in tests.
+// files through this; folders on disk in the game, files held in memory in
+// tests.
 
 #include <istream>
 #include <memory>

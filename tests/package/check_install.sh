@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build with `cmake --install` under a prefix other than the one it
 # was configured with, through DESTDIR, and checks that the desktop entry starts
-# the game where it landed.
+# the game where it landed, that its "Play full screen" action starts it in the
+# classroom view, and that the installed program started from any other folder
+# finds the pack installed with it.
 set -euo pipefail
 
 cmake_command=$1
@@ -25,12 +27,26 @@ fail() {
 
 entry="$scratch$prefix/$data_dir/applications/$app_id.desktop"
 [ -f "$entry" ] || { echo "FAIL: no desktop entry at $entry" >&2; exit 1; }
-exec_line=$(sed -n 's/^Exec=//p' "$entry")
-path_line=$(sed -n 's/^Path=//p' "$entry")
+# A key of a group of the entry: the entry's own, or one of its actions.
+group_value() {
+  sed -n "/^\[$1\]/,/^\[/ s/^$2=//p" "$entry"
+}
+exec_line=$(group_value "Desktop Entry" Exec)
+path_line=$(group_value "Desktop Entry" Path)
 [ "$exec_line" = "$prefix/$game_dir/zorvik" ] || fail "Exec is '$exec_line', not $prefix/$game_dir/zorvik"
 [ "$path_line" = "$prefix/$media_dir" ] || fail "Path is '$path_line', not $prefix/$media_dir"
 [ -x "$scratch$exec_line" ] || fail "Exec does not lead to the program"
 [ -f "$scratch$path_line/Bin/Image/0.jpg" ] || fail "Path does not lead to the media pack"
+full_screen=$(group_value "Desktop Action fullscreen" Exec)
+[ "$full_screen" = "$exec_line --fullscreen" ] || fail "the full-screen action runs '$full_screen'"
+[ "$(group_value "Desktop Entry" Actions)" = "fullscreen;" ] || fail "the entry lists no full-screen action"
+
+# Started in a folder without Bin, the program names the pack it found beside itself.
+elsewhere="$scratch/elsewhere"
+mkdir -p "$elsewhere"
+found=$(cd "$elsewhere" && XDG_DATA_HOME="$scratch/data" "$scratch$exec_line" --help | sed -n 's/^ *In use: //p')
+[ "$found" = "$scratch$prefix/$media_dir/Bin" ] ||
+  fail "started elsewhere, the program uses '$found', not $scratch$prefix/$media_dir/Bin"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "installed under $prefix: the desktop entry starts $exec_line in $path_line"
+echo "installed under $prefix: the desktop entry starts $exec_line in $path_line, and the program finds its pack from anywhere"

@@ -96,8 +96,9 @@ if [ -f "$root$desktop_entry" ]; then
   report=$(desktop-file-validate "$root$desktop_entry" 2>&1 || true)
   grep -Eq ': (error|warning): ' <<<"$report" && fail "desktop-file-validate: $report"
 
+  # A key of the entry's own group: each action's group has an Exec of its own.
   entry_value() {
-    sed -n "s/^$1=//p" "$root$desktop_entry"
+    sed -n "/^\[Desktop Entry\]/,/^\[/ s/^$1=//p" "$root$desktop_entry"
   }
   [ "$(entry_value Exec)" = "$bin_dir/zorvik" ] || fail "Exec is '$(entry_value Exec)', not $bin_dir/zorvik"
   [ "$(entry_value Path)" = "$media_root" ] || fail "Path is '$(entry_value Path)', not $media_root"

@@ -1,0 +1,113 @@
+#include "app/classroom_view.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScreen>
+#include <algorithm>
+
+#include "app/picture_view.h"
+#include "app/rgb_color.h"
+#include "app/window_layout.h"
+
+namespace zorvik {
+
+ClassroomView::ClassroomView(GameWindow& window) : window_(window) {
+  setScene(&scene_);
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setBackgroundBrush(qColor(layout::WindowColor));
+  setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                 QPainter::SmoothPixmapTransform);
+  setWindowTitle(window_.windowTitle());
+
+  // One action on both windows: F11 works in whichever of them shows.
+  auto* switchView = new QAction(this);
+  switchView->setShortcut(Qt::Key_F11);
+  connect(switchView, &QAction::triggered, this, &ClassroomView::toggle);
+  window_.addAction(switchView);
+  addAction(switchView);
+}
+
+// The scene would take the window down with it.
+ClassroomView::~ClassroomView() { giveWindowBack(); }
+
+void ClassroomView::enter() {
+  if (isOn()) return;
+  window_.hide();
+  proxy_ = scene_.addWidget(&window_);
+  window_.show();
+  // The geometry too, for a display with no window manager to honour full screen.
+  setScreen(window_.screen());
+  setGeometry(window_.screen()->geometry());
+  showFullScreen();
+  fitWindow();
+  proxy_->setFocus();
+}
+
+void ClassroomView::leave() {
+  if (!isOn()) return;
+  giveWindowBack();
+  hide();
+  window_.showCentred();
+  window_.activateWindow();
+}
+
+void ClassroomView::toggle() {
+  if (isOn()) {
+    leave();
+  } else {
+    enter();
+  }
+}
+
+void ClassroomView::keyPressEvent(QKeyEvent* event) {
+  QGraphicsView::keyPressEvent(event);
+  if (!event->isAccepted() && event->key() == Qt::Key_Escape && isOn()) {
+    event->accept();
+    leave();
+  }
+}
+
+void ClassroomView::resizeEvent(QResizeEvent* event) {
+  QGraphicsView::resizeEvent(event);
+  fitWindow();
+}
+
+// Closing the full screen closes the game, as closing its window does.
+void ClassroomView::closeEvent(QCloseEvent* event) {
+  giveWindowBack();
+  window_.close();
+  QGraphicsView::closeEvent(event);
+}
+
+// The largest scale at which the whole window fits the screen, centred on it.
+void ClassroomView::fitWindow() {
+  if (!isOn()) return;
+  const QSizeF windowSize = proxy_->size();
+  const qreal scale = std::min(viewport()->width() / windowSize.width(),
+                               viewport()->height() / windowSize.height());
+  setSceneRect(proxy_->geometry());
+  setTransform(QTransform::fromScale(scale, scale));
+  magnifyPictures(scale);
+}
+
+void ClassroomView::giveWindowBack() {
+  if (!isOn()) return;
+  magnifyPictures(1);
+  proxy_->setWidget(nullptr);
+  delete proxy_;
+  proxy_ = nullptr;
+  // Out of the scene the window still counts as shown, though nothing of it
+  // is on the screen: hidden, it shows again as a window of its own.
+  window_.hide();
+}
+
+void ClassroomView::magnifyPictures(qreal magnification) {
+  for (PictureView* picture : window_.findChildren<PictureView*>()) {
+    picture->setMagnification(magnification);
+  }
+}
+
+}  // namespace zorvik

@@ -1,0 +1,32 @@
+#pragma once
+
+// The game's command line: what a player may ask for, read in one place with
+// Qt's parser, and the help that lists it. Reading it needs no display, so
+// --help and --version answer on a console; only what opens the window needs
+// one. A new option is a field here, an entry in the list of options and one
+// line where the parsed line is read.
+
+#include <QString>
+#include <QStringList>
+
+#include "media_folder/media_places.h"
+
+namespace zorvik {
+
+struct CommandLine {
+  bool help = false;
+  bool version = false;
+  // The classroom view from the start.
+  bool fullScreen = false;
+  // Why the line could not be read, as one sentence; empty when it could.
+  QString error;
+};
+
+// The arguments as the program got them, its own name first.
+CommandLine readCommandLine(const QStringList& arguments);
+
+// The usage, every option, and where the pictures and sounds come from.
+QString helpText(const MediaPlaces& places);
+QString versionText();
+
+}  // namespace zorvik

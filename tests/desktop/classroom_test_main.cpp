@@ -1,0 +1,14 @@
+// The main of the desktop's widget tests: Qt's offscreen platform with one
+// screen of 1920 x 1080, as a classroom projector has.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QByteArray>
+
+int main(int argc, char* argv[]) {
+  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + ZORVIK_CLASSROOM_SCREEN);
+  QApplication application(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The command line as a desktop user meets it, with no display at all: --help
+# and --version answer and end with 0, Qt's own options pass, an unknown option
+# gets one line and 2, and a start with no display one clear line and 1, never
+# a crash.
+set -uo pipefail
+
+game=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_DATA_HOME="$scratch/data"
+cd "$scratch"
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Runs the game with the arguments; sets status, out and err.
+run() {
+  "$game" "$@" >"$scratch/out" 2>"$scratch/err"
+  status=$?
+  out=$(cat "$scratch/out")
+  err=$(cat "$scratch/err")
+}
+
+run --help
+[ "$status" -eq 0 ] || fail "--help ended with $status"
+[[ "$out" == "Usage: zorvik [options]"* ]] || fail "--help does not start with the usage: $out"
+grep -qF -- "--fullscreen" <<<"$out" || fail "--help does not list --fullscreen"
+grep -qF "mkdir -p \"$XDG_DATA_HOME/zorvik/Bin/Image\"" <<<"$out" ||
+  fail "--help does not show the user's own folder under XDG_DATA_HOME"
+[ -z "$err" ] || fail "--help wrote to stderr: $err"
+
+run --version
+[ "$status" -eq 0 ] || fail "--version ended with $status"
+[[ "$out" =~ ^zorvik\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$out'"
+
+# Qt's own options pass, for the application to take.
+run -platform offscreen -style fusion --version
+[ "$status" -eq 0 ] || fail "Qt's own options were refused: $err"
+
+for wrong in --no-such-option extra; do
+  run "$wrong"
+  [ "$status" -eq 2 ] || fail "$wrong ended with $status, not 2"
+  [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "$wrong gave not one line: $err"
+  [ -z "$out" ] || fail "$wrong wrote to stdout: $out"
+done
+
+for display in "" ":77"; do
+  if [ -n "$display" ]; then export DISPLAY=$display; fi
+  run
+  [ "$status" -eq 1 ] || fail "with DISPLAY='$display' the game ended with $status, not 1"
+  [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "with DISPLAY='$display' not one line: $err"
+  grep -q "no graphical display" <<<"$err" || fail "with DISPLAY='$display' the line was: $err"
+done
+
+[ "$failures" -eq 0 ] || exit 1
+echo "--help, --version, a wrong option and a start without a display all answer as they should"
