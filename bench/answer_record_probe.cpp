@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -20,6 +22,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double GoalMs = 0.5;
+
+std::string milliseconds(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f ms", value);
+  return text;
+}
 
 int run(const std::filesystem::path& folder, int answers) {
   std::vector<double> costs;
@@ -43,8 +51,7 @@ int run(const std::filesystem::path& folder, int answers) {
   std::cerr << "record(): median " << median << " ms, 99th percentile " << p99 << " ms, worst "
             << worst << " ms over " << answers << " answers\n";
   printRow("window thread's cost of recording an answer (median; 99th percentile)",
-           std::to_string(median) + " ms; " + std::to_string(p99) + " ms", "median < 0.5 ms",
-           median < GoalMs);
+           milliseconds(median) + "; " + milliseconds(p99), "median < 0.5 ms", median < GoalMs);
   return 0;
 }
 
