@@ -1,10 +1,11 @@
 #pragma once
 
 // The outside world as the game's rules see it: the media pack, the browser,
-// the random numbers, and where judged answers are reported. The desktop hands in the real ones;
-// tests hand in fakes. Pictures and sounds are not drawn or played from here: a handler names them
-// in the control data (Image1, MediaPlayer1) and the window shows and plays
-// them once the handler is done, like every other change.
+// the random numbers, and where judged answers are reported. The desktop hands
+// in the real ones; tests hand in fakes. Pictures and sounds are not drawn or
+// played from here: a handler names them in the control data (Image1,
+// MediaPlayer1) and the window shows and plays them once the handler is done,
+// like every other change.
 
 #include <cstdint>
 #include <memory>
