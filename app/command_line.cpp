@@ -22,7 +22,24 @@ struct Options {
       QStringLiteral("Start in the classroom view: the window scaled up to fill the screen. "
                      "F11 switches the view on and off, Escape leaves it.")};
 
-  QList<QCommandLineOption> all() const { return {help, version, fullScreen}; }
+  QCommandLineOption progress{
+      QStringLiteral("progress"),
+      QStringLiteral("Show what the child has learnt: every fact of the tables, how often it "
+                     "was answered and how well, instead of the game.")};
+  QCommandLineOption exportProgress{
+      QStringLiteral("export-progress"),
+      QStringLiteral("Write the record of answers as CSV, one line a fact, to FILE ('-' for "
+                     "standard output) and end. Needs no display."),
+      QStringLiteral("FILE")};
+  QCommandLineOption player{
+      QStringLiteral("player"),
+      QStringLiteral("Keep a record of its own for the child called NAME, for families who "
+                     "share one account."),
+      QStringLiteral("NAME")};
+
+  QList<QCommandLineOption> all() const {
+    return {help, version, fullScreen, progress, exportProgress, player};
+  }
 };
 
 // The options every Qt program understands, such as -platform or -style: the
@@ -129,6 +146,9 @@ CommandLine readCommandLine(const QStringList& arguments) {
   asked.help = parser.isSet(options.help);
   asked.version = parser.isSet(options.version);
   asked.fullScreen = parser.isSet(options.fullScreen);
+  asked.progress = parser.isSet(options.progress);
+  asked.exportProgressFile = parser.value(options.exportProgress);
+  asked.player = parser.value(options.player);
   return asked;
 }
 

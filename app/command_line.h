@@ -18,6 +18,12 @@ struct CommandLine {
   bool version = false;
   // The classroom view from the start.
   bool fullScreen = false;
+  // The parent's window on the record of answers instead of the game.
+  bool progress = false;
+  // Where to write the record as CSV ("-": standard output); empty when not asked.
+  QString exportProgressFile;
+  // Whose record the game writes and the parent's window shows; empty: the default one.
+  QString player;
   // Why the line could not be read, as one sentence; empty when it could.
   QString error;
 };

@@ -2,14 +2,19 @@
 
 #include <QGuiApplication>
 #include <QString>
+#include <iostream>
 
 #include "app/application_title.h"
 #include "build_settings.h"
+#include "progress/record_location.h"
 
 namespace zorvik {
 
-DesktopGame::DesktopGame(const MediaPlaces& places)
-    : media_(places), window_({media_.library(), sounds_, browser_, random_}) {
+DesktopGame::DesktopGame(const MediaPlaces& places, const std::string& player)
+    : media_(places),
+      answers_(progressFilePath(), player, std::cerr),
+      window_({media_.library(), sounds_, browser_, random_}) {
+  window_.form().reportAnswersTo(answers_, answerClock_);
   QGuiApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
   QGuiApplication::setWindowIcon(window_.windowIcon());
   // Lets the desktop tie the window to its menu entry and icon (Wayland's app id).

@@ -1,7 +1,8 @@
 #pragma once
 
 // The game on the desktop: the media pack with a parent's own folder over it,
-// the sound module, the browser and clock-seeded random numbers around the window.
+// the sound module, the browser and clock-seeded random numbers around the
+// window, and the record that keeps every judged answer.
 
 #include "app/classroom_view.h"
 #include "app/clock_seeded_random.h"
@@ -10,13 +11,17 @@
 #include "app/sound_module_player.h"
 #include "media_folder/disk_media.h"
 #include "media_folder/media_places.h"
+#include "progress/answer_recorder.h"
+#include "progress/steady_game_clock.h"
 
 namespace zorvik {
 
 class DesktopGame {
  public:
-  // Needs the QApplication; sets the application's title and icon.
-  explicit DesktopGame(const MediaPlaces& places = findMediaPlaces(searchOfThisProgram()));
+  // Needs the QApplication; sets the application's title and icon. The
+  // answers go to the record of `player` ("" is the default player).
+  explicit DesktopGame(const MediaPlaces& places = findMediaPlaces(searchOfThisProgram()),
+                       const std::string& player = {});
 
   // Prepares the first attempt and shows the window, or the classroom view.
   void start(bool fullScreen = false);
@@ -28,6 +33,8 @@ class DesktopGame {
   SoundModulePlayer sounds_{soundModuleBesideProgram()};
   DesktopBrowser browser_;
   ClockSeededRandom random_;
+  SteadyGameClock answerClock_;
+  AnswerRecorder answers_;
   GameWindow window_;
   ClassroomView classroom_{window_};
 };

@@ -7,6 +7,8 @@
 #include "app/desktop_game.h"
 #include "app/display_start.h"
 #include "media_folder/media_places.h"
+#include "progress/export_progress.h"
+#include "progress_view/progress_view.h"
 
 namespace {
 
@@ -37,9 +39,15 @@ int main(int argc, char* argv[]) {
     return 0;
   }
 
+  const std::string player = asked.player.toStdString();
+  if (!asked.exportProgressFile.isEmpty()) {
+    return exportProgress(asked.exportProgressFile.toStdString(), player);
+  }
+
   const auto application = startOnDisplay(argc, argv);
+  if (asked.progress) return runProgressView(player);
   if (!places.pack) std::cerr << missingPackMessage(places) << '\n';
-  DesktopGame game(places);
+  DesktopGame game(places, player);
   game.start(asked.fullScreen);
   return application->exec();
 }

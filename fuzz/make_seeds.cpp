@@ -2,15 +2,19 @@
 // <folder>/wav: small pictures of every kind we meet, some with an EXIF block
 // or stray bytes as cameras write them, each behind the byte that picks the
 // decoding target, caption files with each line end and code-page byte, and
-// short sounds in every encoding the game plays.
+// short sounds in every encoding the game plays; and into <folder>/records
+// progress records: a sound one, one cut short and one of a later version.
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "media/cp1251.h"
+#include "progress/progress_record.h"
+#include "progress/sqlite_database.h"
 #include "tests/support/jpeg_writer.h"
 #include "tests/support/wave_writer.h"
 
@@ -108,6 +112,26 @@ void writeSounds(const fs::path& folder) {
   writeFile(folder / "ms-adpcm.wav", msAdpcmWave(-700));
 }
 
+void writeRecords(const fs::path& folder) {
+  const fs::path sound = folder / "sound.sqlite";
+  fs::remove(sound);
+  {
+    auto record = zorvik::ProgressRecord::openForWriting(sound, "", [](const std::string&) {});
+    for (int b = 1; b <= 9; ++b) {
+      record->add({{1, 2, b, 2 * b + (b == 7), b != 7, 900L * b}, 1797260400000 + 1000L * b});
+    }
+    record->add({{1, 2, 7, 14, true, 3000}, 1797260410000});
+  }
+  std::ifstream in(sound, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  writeFile(folder / "cut-short.sqlite", bytes.substr(0, bytes.size() / 2));
+
+  const fs::path later = folder / "later-version.sqlite";
+  fs::copy_file(sound, later, fs::copy_options::overwrite_existing);
+  zorvik::SqliteDatabase(later, zorvik::SqliteDatabase::Access::ReadWrite)
+      .execute("PRAGMA journal_mode = DELETE; PRAGMA user_version = 2");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -119,8 +143,10 @@ int main(int argc, char* argv[]) {
   fs::create_directories(folder / "jpeg");
   fs::create_directories(folder / "captions");
   fs::create_directories(folder / "wav");
+  fs::create_directories(folder / "records");
   writePictures(folder / "jpeg");
   writeCaptions(folder / "captions");
   writeSounds(folder / "wav");
+  writeRecords(folder / "records");
   return 0;
 }

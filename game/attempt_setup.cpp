@@ -36,6 +36,7 @@ void TForm1::ShuffleQuestionOrder(bool allBlocks) {
 
 void TForm1::ShowQuestionAt(int position) {
   Panel[QuestionPanel].caption = State.Questions[State.QuestionOrder[position]].str();
+  if (answerClock_) questionShownAtMs_ = answerClock_->milliseconds();
 }
 
 }  // namespace zorvik

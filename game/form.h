@@ -5,6 +5,7 @@
 // the same name and afterwards draws what changed.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "game/controls.h"
@@ -99,6 +100,10 @@ class TForm1 {
   // The language of the menu item that carries the Default mark.
   Language UiLanguage() const;
 
+  // From now on every judged answer goes to `log`, timed by `clock` from the
+  // question's appearing. Nothing the child sees depends on it.
+  void reportAnswersTo(AnswerLog& log, const GameClock& clock);
+
  private:
   // Preparing an attempt
   void FillStartTable();
@@ -108,6 +113,7 @@ class TForm1 {
 
   // Judging
   void judge(int cell);
+  void reportAnswer(int factorA, int factorB, int answer);
   int attemptEndPosition() const;
   bool attemptAnswered() const;
 
@@ -134,6 +140,9 @@ class TForm1 {
 
   Platform platform_;
   FooterSettings footer_;
+  AnswerLog* answerLog_ = nullptr;
+  const GameClock* answerClock_ = nullptr;
+  std::int64_t questionShownAtMs_ = 0;
 };
 
 }  // namespace zorvik

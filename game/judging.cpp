@@ -51,6 +51,7 @@ void TForm1::judge(int cell) {
   const int factorA = toInteger(characterAt(question.str(), 1));
   const int factorB = toInteger(characterAt(question.str(), 5));
   const int answer = toInteger(xpButton[cell].caption);
+  reportAnswer(factorA, factorB, answer);
 
   if (answer == factorA * factorB) {
     PlayCue(platform_.media.findCue(Cue::CueRight));
@@ -71,6 +72,18 @@ void TForm1::judge(int cell) {
     Gauge1.setProgress(State.WrongCount);
     Label[WrongCountLabel].caption = std::to_string(State.WrongCount);
   }
+}
+
+void TForm1::reportAnswersTo(AnswerLog& log, const GameClock& clock) {
+  answerLog_ = &log;
+  answerClock_ = &clock;
+  questionShownAtMs_ = clock.milliseconds();
+}
+
+void TForm1::reportAnswer(int factorA, int factorB, int answer) {
+  if (!answerLog_) return;
+  answerLog_->record({State.Stage, factorA, factorB, answer, answer == factorA * factorB,
+                      answerClock_->milliseconds() - questionShownAtMs_});
 }
 
 }  // namespace zorvik

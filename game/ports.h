@@ -1,11 +1,13 @@
 #pragma once
 
-// The outside world as the game's rules see it: the media pack, the browser and
-// the random numbers. The desktop hands in the real ones; tests hand in fakes.
-// Pictures and sounds are not drawn or played from here: a handler names them
-// in the control data (Image1, MediaPlayer1) and the window shows and plays
-// them once the handler is done, like every other change.
+// The outside world as the game's rules see it: the media pack, the browser,
+// the random numbers, and where judged answers are reported. The desktop hands
+// in the real ones; tests hand in fakes. Pictures and sounds are not drawn or
+// played from here: a handler names them in the control data (Image1,
+// MediaPlayer1) and the window shows and plays them once the handler is done,
+// like every other change.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +45,32 @@ class RandomSource {
   virtual ~RandomSource() = default;
   // A uniform whole number from 0 to n - 1.
   virtual int below(int n) = 0;
+};
+
+// One judged answer, as the rules saw it.
+struct JudgedAnswer {
+  int stage = 0;    // 1..8: the table of stage + 1; 9: the final
+  int factorA = 0;  // "7 x 8" has factorA 7 and factorB 8
+  int factorB = 0;
+  int answer = 0;
+  bool right = false;
+  std::int64_t answerMs = 0;  // from the question's appearing to the click
+};
+
+// A steady count of milliseconds; only differences between two readings mean
+// anything.
+class GameClock {
+ public:
+  virtual ~GameClock() = default;
+  virtual std::int64_t milliseconds() const = 0;
+};
+
+// Takes every judged answer. Called on the window's thread in the middle of a
+// click, so it must come back at once and must not throw.
+class AnswerLog {
+ public:
+  virtual ~AnswerLog() = default;
+  virtual void record(const JudgedAnswer& answer) noexcept = 0;
 };
 
 struct Platform {

@@ -1,0 +1,41 @@
+#include "progress/damaged_file.h"
+
+#include <ctime>
+
+namespace zorvik {
+namespace {
+
+std::string utcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+  return stamp;
+}
+
+// A name no file has yet: a second damaged file in the same second gets a number.
+std::filesystem::path freeName(const std::filesystem::path& file) {
+  const std::string base = file.string() + ".damaged-" + utcStamp();
+  std::filesystem::path name = base;
+  for (int n = 2; std::filesystem::exists(name); ++n) name = base + "-" + std::to_string(n);
+  return name;
+}
+
+}  // namespace
+
+std::string moveDamagedAside(const std::filesystem::path& file, const std::string& reason) {
+  const std::filesystem::path aside = freeName(file);
+  std::filesystem::rename(file, aside);
+  for (const char* companion : {"-wal", "-shm"}) {
+    const std::filesystem::path from = file.string() + companion;
+    std::error_code missing;
+    if (std::filesystem::exists(from, missing)) {
+      std::filesystem::rename(from, aside.string() + companion);
+    }
+  }
+  return "the progress record " + file.string() + " could not be read (" + reason +
+         "); it was moved to " + aside.string() + " and a new record started";
+}
+
+}  // namespace zorvik

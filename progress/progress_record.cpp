@@ -1,0 +1,216 @@
+#include "progress/progress_record.h"
+
+#include <bit>
+#include <ctime>
+#include <system_error>
+
+#include "progress/damaged_file.h"
+#include "progress/record_queries.h"
+#include "progress/schema.h"
+
+namespace zorvik {
+namespace {
+
+// Long enough for another copy's one-answer transaction, short enough that a
+// copy that holds the file for good does not keep answers waiting.
+constexpr int BusyTimeoutMs = 2000;
+
+std::unique_ptr<SqliteDatabase> openChecked(const std::filesystem::path& file) {
+  auto db = std::make_unique<SqliteDatabase>(file, SqliteDatabase::Access::ReadWriteCreate);
+  sqlite3_busy_timeout(db->handle(), BusyTimeoutMs);
+  const std::string check = db->queryText("PRAGMA quick_check");
+  if (check != "ok") throw SqliteError(SQLITE_CORRUPT, "the record fails its check: " + check);
+  // Before anything is written: a file that is not ours must be moved aside
+  // exactly as it was.
+  bringSchemaUpToDate(*db);
+  if (db->queryText("PRAGMA journal_mode = WAL") != "wal") {
+    throw SqliteError(SQLITE_CANTOPEN, "the record cannot be kept in WAL mode");
+  }
+  // FULL: an answer that is committed survives the loss of power as well.
+  db->execute("PRAGMA synchronous = FULL");
+  return db;
+}
+
+bool isDamage(const SqliteError& error) {
+  return error.code() == SQLITE_NOTADB || error.code() == SQLITE_CORRUPT;
+}
+
+std::int64_t localDayStart(std::int64_t ms) {
+  const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  local.tm_hour = 0;
+  local.tm_min = 0;
+  local.tm_sec = 0;
+  local.tm_isdst = -1;
+  return static_cast<std::int64_t>(std::mktime(&local)) * 1000;
+}
+
+// The day after the one that starts at `dayStartMs`, found past any change of
+// the clocks.
+std::int64_t nextDayStart(std::int64_t dayStartMs) {
+  return localDayStart(dayStartMs + 26LL * 60 * 60 * 1000);
+}
+
+class ReadTransaction {
+ public:
+  explicit ReadTransaction(SqliteDatabase& db) : db_(db) { db_.execute("BEGIN"); }
+  ~ReadTransaction() { sqlite3_exec(db_.handle(), "COMMIT", nullptr, nullptr, nullptr); }
+  ReadTransaction(const ReadTransaction&) = delete;
+  ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+ private:
+  SqliteDatabase& db_;
+};
+
+}  // namespace
+
+ProgressRecord::ProgressRecord(std::unique_ptr<SqliteDatabase> db, std::string player)
+    : db_(std::move(db)), player_(std::move(player)) {}
+
+std::unique_ptr<ProgressRecord> ProgressRecord::openForWriting(const std::filesystem::path& file,
+                                                               std::string player,
+                                                               const Note& note) {
+  std::filesystem::create_directories(file.parent_path());
+  std::unique_ptr<SqliteDatabase> db;
+  try {
+    db = openChecked(file);
+  } catch (const SqliteError& error) {
+    if (!isDamage(error)) throw;
+    note(moveDamagedAside(file, error.what()));
+    db = openChecked(file);
+  } catch (const ForeignFileError& error) {
+    note(moveDamagedAside(file, error.what()));
+    db = openChecked(file);
+  }
+  return std::unique_ptr<ProgressRecord>(new ProgressRecord(std::move(db), std::move(player)));
+}
+
+std::unique_ptr<ProgressRecord> ProgressRecord::openForReading(const std::filesystem::path& file,
+                                                               std::string player) {
+  std::unique_ptr<SqliteDatabase> db;
+  std::error_code missing;
+  if (std::filesystem::exists(file, missing)) {
+    // Read and write: forgetting writes, and a reader of a WAL file needs its
+    // shared memory. The file is never made here.
+    db = std::make_unique<SqliteDatabase>(file, SqliteDatabase::Access::ReadWrite);
+    sqlite3_busy_timeout(db->handle(), BusyTimeoutMs);
+    const std::int64_t version = db->queryNumber("PRAGMA user_version");
+    if (version != SchemaVersion) {
+      throw SqliteError(SQLITE_NOTADB, "the file is not a progress record this version can read");
+    }
+  }
+  return std::unique_ptr<ProgressRecord>(new ProgressRecord(std::move(db), std::move(player)));
+}
+
+void ProgressRecord::add(const RecordedAnswer& answer) {
+  const JudgedAnswer& judged = answer.judged;
+  db_->execute("BEGIN IMMEDIATE");
+  try {
+    SqliteStatement row(*db_, record_queries::AddAnswer);
+    row.bind(1, player_);
+    row.bind(2, answer.answeredAtMs);
+    row.bind(3, judged.stage);
+    row.bind(4, judged.factorA);
+    row.bind(5, judged.factorB);
+    row.bind(6, judged.answer);
+    row.bind(7, judged.right ? 1 : 0);
+    row.bind(8, judged.answerMs);
+    row.step();
+    SqliteStatement totals(*db_, record_queries::CountAnswer);
+    totals.bind(1, player_);
+    totals.bind(2, judged.factorA);
+    totals.bind(3, judged.factorB);
+    totals.bind(4, judged.right ? 1 : 0);
+    totals.bind(5, answer.answeredAtMs);
+    totals.step();
+    db_->execute("COMMIT");
+  } catch (...) {
+    sqlite3_exec(db_->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+std::vector<FactSummary> unaskedFacts() {
+  std::vector<FactSummary> facts;
+  facts.reserve(FactCount);
+  for (int a = FirstTable; a <= LastTable; ++a) {
+    for (int b = 1; b <= FactorsPerTable; ++b) facts.push_back({.factorA = a, .factorB = b});
+  }
+  return facts;
+}
+
+std::vector<FactSummary> ProgressRecord::facts() {
+  std::vector<FactSummary> facts = unaskedFacts();
+  if (!db_) return facts;
+
+  const ReadTransaction snapshot(*db_);
+  SqliteStatement totals(*db_, record_queries::FactTotals);
+  totals.bind(1, player_);
+  SqliteStatement middle(*db_, record_queries::MiddleAnswerTimes);
+  while (totals.step()) {
+    const std::int64_t a = totals.number(0);
+    const std::int64_t b = totals.number(1);
+    if (a < FirstTable || a > LastTable || b < 1 || b > FactorsPerTable) continue;
+    FactSummary& fact = facts[static_cast<std::size_t>((a - FirstTable) * FactorsPerTable + b - 1)];
+    fact.answers = totals.number(2);
+    fact.right = totals.number(3);
+    fact.lastAnsweredMs = totals.number(4);
+    fact.recentAnswers = static_cast<int>(totals.number(5));
+    fact.recentRight = std::popcount(static_cast<unsigned>(totals.number(6)));
+
+    // An even count has two middle times; the median is their mean, rounded down.
+    const std::int64_t middleCount = 2 - fact.answers % 2;
+    middle.reset();
+    middle.bind(1, player_);
+    middle.bind(2, a);
+    middle.bind(3, b);
+    middle.bind(4, middleCount);
+    middle.bind(5, (fact.answers - 1) / 2);
+    std::int64_t sum = 0;
+    std::int64_t found = 0;
+    while (middle.step()) {
+      sum += middle.number(0);
+      ++found;
+    }
+    if (found > 0) fact.medianAnswerMs = sum / found;
+  }
+  return facts;
+}
+
+std::vector<DayCount> ProgressRecord::answersPerDay(std::int64_t fromMs) {
+  std::vector<DayCount> days;
+  if (!db_) return days;
+  const ReadTransaction snapshot(*db_);
+  SqliteStatement times(*db_, record_queries::AnswerTimesSince);
+  times.bind(1, player_);
+  times.bind(2, localDayStart(fromMs));
+  std::int64_t dayEnd = 0;
+  while (times.step()) {
+    const std::int64_t at = times.number(0);
+    if (days.empty() || at >= dayEnd) {
+      days.push_back({localDayStart(at), 0});
+      dayEnd = nextDayStart(days.back().dayStartMs);
+    }
+    ++days.back().answers;
+  }
+  return days;
+}
+
+void ProgressRecord::forget() {
+  if (!db_) return;
+  db_->execute("BEGIN IMMEDIATE");
+  try {
+    for (const char* sql : {record_queries::ForgetAnswers, record_queries::ForgetTotals}) {
+      SqliteStatement statement(*db_, sql);
+      statement.bind(1, player_);
+      statement.step();
+    }
+    db_->execute("COMMIT");
+  } catch (...) {
+    sqlite3_exec(db_->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+}  // namespace zorvik

@@ -1,0 +1,56 @@
+#pragma once
+
+// The record of every judged answer: an SQLite file shared by every player of
+// one account, each player's answers under his name (the default player has
+// the empty name). Every answer is one transaction; the file is in WAL mode,
+// so a second copy of the game writes beside the first and a reader never
+// stops a writer.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "progress/recorded_answer.h"
+#include "progress/sqlite_database.h"
+
+namespace zorvik {
+
+class ProgressRecord {
+ public:
+  // Says one thing worth a line on stderr, such as where a damaged file went.
+  using Note = std::function<void(const std::string& line)>;
+
+  // Opens the file for recording, making it and its folder when missing. A file
+  // that is not a record or fails its check is moved aside, never deleted, and
+  // a new one started. Throws SqliteError or std::filesystem::filesystem_error
+  // when no record can be written there.
+  static std::unique_ptr<ProgressRecord> openForWriting(const std::filesystem::path& file,
+                                                        std::string player, const Note& note);
+  // Opens the file for reading and forgetting; a missing file is an empty
+  // record and is not made. Throws SqliteError for a file it cannot read.
+  static std::unique_ptr<ProgressRecord> openForReading(const std::filesystem::path& file,
+                                                        std::string player);
+
+  void add(const RecordedAnswer& answer);
+  // All FactCount facts, by factor_a, then factor_b.
+  std::vector<FactSummary> facts();
+  // Answers per local day from the day that holds `fromMs` on, days without
+  // answers left out.
+  std::vector<DayCount> answersPerDay(std::int64_t fromMs);
+  // Deletes this player's answers.
+  void forget();
+
+  // The schema this build writes; a file's user_version.
+  static constexpr int SchemaVersion = 1;
+
+ private:
+  ProgressRecord(std::unique_ptr<SqliteDatabase> db, std::string player);
+
+  std::unique_ptr<SqliteDatabase> db_;
+  std::string player_;
+};
+
+}  // namespace zorvik

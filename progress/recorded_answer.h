@@ -1,0 +1,47 @@
+#pragma once
+
+// What the record keeps of an answer and what it tells of a fact.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "game/ports.h"
+
+namespace zorvik {
+
+struct RecordedAnswer {
+  JudgedAnswer judged;
+  std::int64_t answeredAtMs = 0;  // milliseconds since 1970-01-01 UTC
+};
+
+// The facts of the tables 2 to 9: factor_a 2..9 by factor_b 1..9.
+inline constexpr int FirstTable = 2;
+inline constexpr int LastTable = 9;
+inline constexpr int FactorsPerTable = 9;
+inline constexpr int FactCount = (LastTable - FirstTable + 1) * FactorsPerTable;
+
+// How many of a fact's latest answers tell whether it is known lately.
+inline constexpr int RecentAnswers = 5;
+
+struct FactSummary {
+  int factorA = 0;
+  int factorB = 0;
+  std::int64_t answers = 0;
+  std::int64_t right = 0;
+  std::int64_t wrong() const { return answers - right; }
+  std::optional<std::int64_t> medianAnswerMs;
+  std::optional<std::int64_t> lastAnsweredMs;
+  int recentAnswers = 0;  // the latest answers, at most RecentAnswers
+  int recentRight = 0;    // of those, the right ones
+};
+
+// Every fact in order, by factor_a, then factor_b, none of them asked yet.
+std::vector<FactSummary> unaskedFacts();
+
+struct DayCount {
+  std::int64_t dayStartMs = 0;  // the local midnight that starts the day
+  std::int64_t answers = 0;
+};
+
+}  // namespace zorvik

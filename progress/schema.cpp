@@ -1,0 +1,48 @@
+#include "progress/schema.h"
+
+#include <array>
+#include <string>
+
+#include "progress/progress_record.h"
+#include "progress/record_queries.h"
+
+namespace zorvik {
+namespace {
+
+// The step from version i to version i + 1. A later schema adds its step here
+// and raises ProgressRecord::SchemaVersion.
+constexpr std::array<const char*, ProgressRecord::SchemaVersion> Steps = {
+    record_queries::CreateSchemaVersion1,
+};
+
+}  // namespace
+
+void bringSchemaUpToDate(SqliteDatabase& db) {
+  for (;;) {
+    // IMMEDIATE: a second copy starting at the same moment waits here, then
+    // finds the step already taken.
+    db.execute("BEGIN IMMEDIATE");
+    try {
+      const std::int64_t version = db.queryNumber("PRAGMA user_version");
+      if (version > ProgressRecord::SchemaVersion) {
+        throw NewerRecordError("the record was written by a newer version of the game (version " +
+                               std::to_string(version) + ")");
+      }
+      if (version == ProgressRecord::SchemaVersion) {
+        db.execute("COMMIT");
+        return;
+      }
+      if (version == 0 && db.queryNumber("SELECT count(*) FROM sqlite_schema") != 0) {
+        throw ForeignFileError("the file holds a database that is not a progress record");
+      }
+      db.execute(Steps[static_cast<std::size_t>(version)]);
+      db.execute(("PRAGMA user_version = " + std::to_string(version + 1)).c_str());
+      db.execute("COMMIT");
+    } catch (...) {
+      sqlite3_exec(db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  }
+}
+
+}  // namespace zorvik

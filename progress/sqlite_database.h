@@ -1,0 +1,70 @@
+#pragma once
+
+// A thin hold on an SQLite connection and its statements: each closes itself,
+// and every failure becomes an exception that carries SQLite's own words.
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace zorvik {
+
+class SqliteError : public std::runtime_error {
+ public:
+  SqliteError(int code, const std::string& what) : std::runtime_error(what), code_(code) {}
+  // The primary result code: SQLITE_NOTADB, SQLITE_CORRUPT, SQLITE_BUSY, ...
+  int code() const { return code_ & 0xff; }
+
+ private:
+  int code_;
+};
+
+class SqliteDatabase {
+ public:
+  enum class Access { ReadWrite, ReadWriteCreate };
+
+  SqliteDatabase(const std::filesystem::path& file, Access access);
+  ~SqliteDatabase();
+  SqliteDatabase(const SqliteDatabase&) = delete;
+  SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+  // Runs statements that take no parameters and give no rows.
+  void execute(const char* sql);
+  // The first column of the first row of a statement without parameters.
+  std::int64_t queryNumber(const char* sql);
+  std::string queryText(const char* sql);
+
+  sqlite3* handle() const { return db_; }
+  [[noreturn]] void fail(int code) const;
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+class SqliteStatement {
+ public:
+  SqliteStatement(SqliteDatabase& db, const char* sql);
+  ~SqliteStatement();
+  SqliteStatement(const SqliteStatement&) = delete;
+  SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+  // Parameters count from 1, as in SQLite.
+  void bind(int index, std::int64_t value);
+  void bind(int index, const std::string& text);
+  // True while a row is there to read.
+  bool step();
+  void reset();
+
+  std::int64_t number(int column) const;
+  std::optional<std::int64_t> optionalNumber(int column) const;
+
+ private:
+  SqliteDatabase& db_;
+  sqlite3_stmt* statement_ = nullptr;
+};
+
+}  // namespace zorvik

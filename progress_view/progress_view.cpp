@@ -1,0 +1,30 @@
+#include "progress_view/progress_view.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <iostream>
+
+#include "progress/record_location.h"
+#include "progress_view/progress_window.h"
+#include "progress_view/view_language.h"
+
+namespace zorvik {
+
+int runProgressView(const std::string& player) {
+  std::unique_ptr<ProgressRecord> record;
+  const std::optional<std::filesystem::path> file = progressFilePath();
+  try {
+    // Without a folder for a record nothing was ever answered: an empty record.
+    record = ProgressRecord::openForReading(file.value_or(std::filesystem::path()), player);
+  } catch (const std::exception& error) {
+    std::cerr << "zorvik: the progress record " << file->string()
+              << " cannot be read: " << error.what() << std::endl;
+    return 1;
+  }
+  ProgressWindow window(std::move(record), player, systemLanguage());
+  window.reload(QDateTime::currentMSecsSinceEpoch());
+  window.show();
+  return QApplication::exec();
+}
+
+}  // namespace zorvik

@@ -1,0 +1,181 @@
+#include "progress_view/progress_window.h"
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QVBoxLayout>
+#include <fstream>
+
+#include "progress/fact_mastery.h"
+#include "progress/progress_csv.h"
+
+namespace zorvik {
+namespace {
+
+constexpr std::size_t PracticeListLength = 5;
+
+QLabel* heading(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  return label;
+}
+
+QWidget* legendEntry(const QColor& color, const QString& text, QWidget* parent) {
+  auto* entry = new QWidget(parent);
+  auto* row = new QHBoxLayout(entry);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto* swatch = new QLabel(entry);
+  swatch->setFixedSize(14, 14);
+  swatch->setAutoFillBackground(true);
+  QPalette palette = swatch->palette();
+  palette.setColor(QPalette::Window, color);
+  swatch->setPalette(palette);
+  row->addWidget(swatch);
+  row->addWidget(new QLabel(text, entry));
+  return entry;
+}
+
+}  // namespace
+
+ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std::string& player,
+                               Language language, QWidget* parent)
+    : QWidget(parent), record_(std::move(record)), player_(player), language_(language) {
+  setWindowTitle(textOf(ProgressText::WindowTitle));
+  auto* page = new QVBoxLayout(this);
+  if (!player.empty()) {
+    page->addWidget(
+        heading(textOf(ProgressText::PlayerHeading).arg(QString::fromStdString(player)), this));
+  }
+  emptyNote_ = new QLabel(this);
+  emptyNote_->setWordWrap(true);
+  page->addWidget(emptyNote_);
+
+  grid_ = new FactGrid(language, this);
+  page->addWidget(grid_, 0, Qt::AlignHCenter);
+  auto* legend = new QHBoxLayout;
+  legend->addWidget(
+      legendEntry(FactGrid::notAskedColor(), textOf(ProgressText::NotAskedYet), this));
+  legend->addWidget(
+      legendEntry(FactGrid::oftenWrongColor(), textOf(ProgressText::OftenWrong), this));
+  legend->addWidget(
+      legendEntry(FactGrid::rightLatelyColor(), textOf(ProgressText::RightLately), this));
+  legend->addStretch();
+  page->addLayout(legend);
+
+  page->addWidget(heading(textOf(ProgressText::NeedsPracticeHeading), this));
+  needsPractice_ = new QLabel(this);
+  needsPractice_->setWordWrap(true);
+  page->addWidget(needsPractice_);
+
+  page->addWidget(heading(textOf(ProgressText::PracticePerDayHeading), this));
+  chart_ = new PracticeChart(this);
+  page->addWidget(chart_);
+
+  auto* buttons = new QHBoxLayout;
+  exportButton_ = new QPushButton(textOf(ProgressText::ExportButton), this);
+  forgetButton_ = new QPushButton(textOf(ProgressText::ForgetButton), this);
+  buttons->addWidget(exportButton_);
+  buttons->addStretch();
+  buttons->addWidget(forgetButton_);
+  page->addLayout(buttons);
+  page->setSizeConstraint(QLayout::SetFixedSize);
+
+  confirmForget = [this] {
+    QMessageBox box(QMessageBox::Question, textOf(ProgressText::ForgetButton),
+                    textOf(ProgressText::ForgetQuestion), QMessageBox::NoButton, this);
+    QPushButton* forget = box.addButton(textOf(ProgressText::ForgetButton), QMessageBox::YesRole);
+    box.addButton(textOf(ProgressText::Cancel), QMessageBox::NoRole);
+    box.exec();
+    return box.clickedButton() == forget;
+  };
+  chooseExportFile = [this] {
+    return QFileDialog::getSaveFileName(this, textOf(ProgressText::ExportTitle),
+                                        QStringLiteral("progress.csv"),
+                                        QStringLiteral("CSV (*.csv)"));
+  };
+  connect(exportButton_, &QPushButton::clicked, this, [this] { exportToFile(); });
+  connect(forgetButton_, &QPushButton::clicked, this, [this] { forget(); });
+}
+
+QString ProgressWindow::textOf(ProgressText key) const {
+  return QString::fromStdString(progressText(key, language_));
+}
+
+void ProgressWindow::reload(std::int64_t nowMs) {
+  shownAtMs_ = nowMs;
+  std::vector<FactSummary> facts = unaskedFacts();
+  std::vector<DayCount> days;
+  const QDate today = QDateTime::fromMSecsSinceEpoch(nowMs).date();
+  try {
+    facts = record_->facts();
+    days = record_->answersPerDay(
+        today.addDays(1 - PracticeChart::Days).startOfDay().toMSecsSinceEpoch());
+  } catch (const std::exception& error) {
+    emptyNote_->setText(textOf(ProgressText::CannotRead).arg(QString::fromUtf8(error.what())));
+    emptyNote_->setVisible(true);
+    exportButton_->setEnabled(false);
+    forgetButton_->setEnabled(false);
+    grid_->showFacts(facts);
+    return;
+  }
+
+  grid_->showFacts(facts);
+  const bool empty = std::all_of(facts.begin(), facts.end(),
+                                 [](const FactSummary& fact) { return fact.answers == 0; });
+  emptyNote_->setText(textOf(ProgressText::EmptyRecord));
+  emptyNote_->setVisible(empty);
+  forgetButton_->setEnabled(!empty);
+
+  QStringList practice;
+  for (const FactSummary& fact : factsNeedingPractice(facts, PracticeListLength)) {
+    practice << textOf(ProgressText::NeedsPracticeItem)
+                    .arg(fact.factorA)
+                    .arg(fact.factorB)
+                    .arg(fact.recentAnswers - fact.recentRight)
+                    .arg(fact.recentAnswers);
+  }
+  needsPractice_->setText(practice.isEmpty() ? textOf(ProgressText::NothingNeedsPractice)
+                                             : practice.join(QLatin1Char('\n')));
+  needsPractice_->setVisible(!empty);
+
+  std::vector<std::int64_t> perDay(static_cast<std::size_t>(PracticeChart::Days), 0);
+  for (const DayCount& day : days) {
+    const qint64 back = QDateTime::fromMSecsSinceEpoch(day.dayStartMs).date().daysTo(today);
+    if (back >= 0 && back < PracticeChart::Days) {
+      perDay[static_cast<std::size_t>(PracticeChart::Days - 1 - back)] += day.answers;
+    }
+  }
+  chart_->showDays(std::move(perDay));
+}
+
+void ProgressWindow::exportToFile() {
+  const QString file = chooseExportFile();
+  if (file.isEmpty()) return;
+  std::ofstream out(file.toStdString(), std::ios::binary | std::ios::trunc);
+  try {
+    writeProgressCsv(out, record_->facts());
+  } catch (const std::exception&) {
+    out.setstate(std::ios::failbit);
+  }
+  out.close();
+  if (!out) {
+    QMessageBox::warning(this, textOf(ProgressText::ExportTitle),
+                         textOf(ProgressText::ExportFailed).arg(file));
+  }
+}
+
+void ProgressWindow::forget() {
+  if (!confirmForget()) return;
+  try {
+    record_->forget();
+  } catch (const std::exception& error) {
+    QMessageBox::warning(this, textOf(ProgressText::ForgetButton),
+                         textOf(ProgressText::CannotRead).arg(QString::fromUtf8(error.what())));
+  }
+  reload(shownAtMs_);
+}
+
+}  // namespace zorvik

@@ -1,0 +1,64 @@
+#pragma once
+
+// The parent's window: every fact of the tables at a glance, the facts that
+// need practice most, practice per day over the last four weeks, the export
+// for a spreadsheet and a way to forget the record. A window of its own; the
+// game's window knows nothing of it.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "progress/progress_record.h"
+#include "progress_view/fact_grid.h"
+#include "progress_view/practice_chart.h"
+#include "text/progress_texts.h"
+
+namespace zorvik {
+
+class ProgressWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `player` is shown above the grid unless it is the default, empty one.
+  ProgressWindow(std::unique_ptr<ProgressRecord> record, const std::string& player,
+                 Language language, QWidget* parent = nullptr);
+
+  // Reads the record afresh and shows it, as of `nowMs` (UTC milliseconds).
+  void reload(std::int64_t nowMs);
+
+  // Asked before the record is forgotten; true to go on. A dialog by default.
+  std::function<bool()> confirmForget;
+  // Where the export goes; empty to give up. A file dialog by default.
+  std::function<QString()> chooseExportFile;
+
+  // The parts, for the tests.
+  const FactGrid& grid() const { return *grid_; }
+  const QLabel& emptyNote() const { return *emptyNote_; }
+  const QLabel& needsPractice() const { return *needsPractice_; }
+  const PracticeChart& chart() const { return *chart_; }
+  QPushButton& exportButton() { return *exportButton_; }
+  QPushButton& forgetButton() { return *forgetButton_; }
+
+ private:
+  void exportToFile();
+  void forget();
+  QString textOf(ProgressText key) const;
+
+  std::unique_ptr<ProgressRecord> record_;
+  std::string player_;
+  Language language_;
+  std::int64_t shownAtMs_ = 0;
+  FactGrid* grid_;
+  QLabel* emptyNote_;
+  QLabel* needsPractice_;
+  PracticeChart* chart_;
+  QPushButton* exportButton_;
+  QPushButton* forgetButton_;
+};
+
+}  // namespace zorvik

@@ -1,0 +1,53 @@
+// What `zorvik --export-progress` and `zorvik --progress` do, called as the
+// command line calls them: the record found through XDG_DATA_HOME.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdlib>
+
+#include "progress/export_progress.h"
+#include "progress_view/progress_view.h"
+#include "progress_view/progress_window.h"
+#include "tests/progress/record_helpers.h"
+#include "tests/support/temp_folder.h"
+
+namespace zorvik::testing {
+namespace {
+
+class EntryPoints : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
+    auto record = ProgressRecord::openForWriting(file, "Anna", [](auto&) {});
+    record->add(answer(8, 9, 72, 2500, At));
+  }
+  void TearDown() override { unsetenv("XDG_DATA_HOME"); }
+  TempFolder folder;
+  std::filesystem::path file = folder.path() / "zorvik" / "progress.sqlite";
+};
+
+TEST_F(EntryPoints, ExportWritesThePlayersRecordToStandardOutput) {
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(exportProgress("-", "Anna"), 0);
+  const std::string csv = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(csv.find("\n8,9,1,1,0,2500,2026-12-14T15:00:00Z\n"), std::string::npos) << csv;
+}
+
+TEST_F(EntryPoints, TheViewOpensOnThePlayersRecordAndEndsWhenClosed) {
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (auto* progress = qobject_cast<ProgressWindow*>(window)) {
+        shown = progress->grid().cell(8, 9).text();
+        progress->close();
+      }
+    }
+  });
+  EXPECT_EQ(runProgressView("Anna"), 0);
+  EXPECT_EQ(shown, "1");
+}
+
+}  // namespace
+}  // namespace zorvik::testing

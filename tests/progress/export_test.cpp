@@ -1,0 +1,112 @@
+// The CSV for spreadsheets, and where the record lives.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "progress/export_progress.h"
+#include "progress/progress_record.h"
+#include "progress/record_location.h"
+#include "tests/progress/record_helpers.h"
+#include "tests/support/temp_folder.h"
+
+namespace zorvik::testing {
+namespace {
+
+class Export : public ::testing::Test {
+ protected:
+  int exportTo(const std::string& target, const std::string& player = "") {
+    return exportProgress(file, target, player, out, errors);
+  }
+  TempFolder folder;
+  std::filesystem::path file = folder.path() / "progress.sqlite";
+  std::ostringstream out;
+  std::ostringstream errors;
+};
+
+std::string unaskedRow(int a, int b) {
+  return std::to_string(a) + "," + std::to_string(b) + ",0,0,0,,\n";
+}
+
+TEST_F(Export, WritesTheHeaderAndEveryFactInOrder) {
+  {
+    auto record = ProgressRecord::openForWriting(file, "", [](auto&) {});
+    record->add(answer(2, 1, 2, 1500, At));
+    record->add(answer(9, 9, 18, 4200, At + 61'000));
+    record->add(answer(9, 9, 81, 2000, At + 62'000));
+    record->add(answer(9, 9, 81, 3000, At + 63'999));
+  }
+  ASSERT_EQ(exportTo("-"), 0);
+
+  std::string expected = "factor_a,factor_b,answers,right,wrong,median_answer_ms,last_answered\n";
+  expected += "2,1,1,1,0,1500,2026-12-14T15:00:00Z\n";
+  for (int a = 2; a <= 9; ++a) {
+    for (int b = 1; b <= 9; ++b) {
+      if ((a == 2 && b == 1) || (a == 9 && b == 9)) continue;
+      expected += unaskedRow(a, b);
+    }
+  }
+  expected += "9,9,3,2,1,3000,2026-12-14T15:01:03Z\n";
+  EXPECT_EQ(out.str(), expected);
+  EXPECT_EQ(errors.str(), "");
+}
+
+TEST_F(Export, WithoutARecordEveryFactIsUnasked) {
+  ASSERT_EQ(exportTo("-"), 0);
+  const std::string csv = out.str();
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 73);
+  EXPECT_NE(out.str().find("\n" + unaskedRow(5, 5)), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(Export, WritesAFileForOnePlayer) {
+  ProgressRecord::openForWriting(file, "Anna", [](auto&) {})->add(answer(4, 4, 16, 900, At));
+  const std::filesystem::path csv = folder.path() / "anna.csv";
+  ASSERT_EQ(exportTo(csv.string(), "Anna"), 0);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_NE(readAll(csv).find("\n4,4,1,1,0,900,2026-12-14T15:00:00Z\n"), std::string::npos);
+  ASSERT_EQ(exportTo("-", ""), 0);
+  EXPECT_NE(out.str().find("\n" + unaskedRow(4, 4)), std::string::npos);
+}
+
+TEST_F(Export, FailsWithOneLineWhenItCannotRead) {
+  folder.write("progress.sqlite", std::vector<std::uint8_t>(3000, 0xAB));
+  EXPECT_EQ(exportTo("-"), 1);
+  EXPECT_EQ(out.str(), "");
+  const std::string said = errors.str();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_TRUE(std::filesystem::exists(file)) << "an export never moves a record";
+}
+
+TEST_F(Export, FailsWithOneLineWhenItCannotWrite) {
+  EXPECT_EQ(exportTo((folder.path() / "no" / "such" / "folder.csv").string()), 1);
+  EXPECT_NE(errors.str().find("folder.csv"), std::string::npos);
+}
+
+struct Location {
+  std::optional<std::string> dataHome;
+  std::optional<std::string> home;
+  std::optional<std::string> expected;
+};
+
+TEST(RecordLocation, FollowsXdgDataHome) {
+  const Location cases[] = {
+      {"/data", "/home/anna", "/data/zorvik/progress.sqlite"},
+      {std::nullopt, "/home/anna", "/home/anna/.local/share/zorvik/progress.sqlite"},
+      {"", "/home/anna", "/home/anna/.local/share/zorvik/progress.sqlite"},
+      {"relative/path", "/home/anna", "/home/anna/.local/share/zorvik/progress.sqlite"},
+      {"/data", std::nullopt, "/data/zorvik/progress.sqlite"},
+      {std::nullopt, std::nullopt, std::nullopt},
+      {std::nullopt, "", std::nullopt},
+  };
+  for (const Location& where : cases) {
+    const auto found = progressFilePath([&](const std::string& name) {
+      return name == "XDG_DATA_HOME" ? where.dataHome : name == "HOME" ? where.home : std::nullopt;
+    });
+    EXPECT_EQ(found ? std::optional(found->string()) : std::nullopt, where.expected)
+        << where.dataHome.value_or("(unset)") << " " << where.home.value_or("(unset)");
+  }
+}
+
+}  // namespace
+}  // namespace zorvik::testing

@@ -1,0 +1,124 @@
+// The parent's window, offscreen, on a real record: empty, and full.
+
+#include "progress_view/progress_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QPixmap>
+#include <sstream>
+
+#include "progress/export_progress.h"
+#include "tests/progress/record_helpers.h"
+#include "tests/support/temp_folder.h"
+
+namespace zorvik::testing {
+namespace {
+
+class ProgressView : public ::testing::Test {
+ protected:
+  std::unique_ptr<ProgressWindow> open(Language language = Language::English) {
+    auto window =
+        std::make_unique<ProgressWindow>(ProgressRecord::openForReading(file, ""), "", language);
+    window->reload(Now);
+    return window;
+  }
+  std::unique_ptr<ProgressRecord> writer() {
+    return ProgressRecord::openForWriting(file, "", [](auto&) {});
+  }
+  // Noon today, local time: the day's answers stay on the day.
+  const std::int64_t Now = QDateTime(QDate(2026, 12, 14), QTime(12, 0)).toMSecsSinceEpoch();
+  static constexpr std::int64_t Day = 24LL * 60 * 60 * 1000;
+  TempFolder folder;
+  std::filesystem::path file = folder.path() / "progress.sqlite";
+};
+
+TEST_F(ProgressView, AnEmptyRecordSaysWhatWillAppear) {
+  auto window = open();
+  EXPECT_FALSE(window->emptyNote().isHidden());
+  EXPECT_TRUE(window->emptyNote().text().startsWith("No answers yet."))
+      << window->emptyNote().text().toStdString();
+  for (int a = 2; a <= 9; ++a) {
+    for (int b = 1; b <= 9; ++b) {
+      const QLabel& cell = window->grid().cell(a, b);
+      EXPECT_EQ(cell.text(), "");
+      EXPECT_EQ(cell.palette().color(QPalette::Window), FactGrid::notAskedColor());
+    }
+  }
+  EXPECT_TRUE(window->needsPractice().isHidden());
+  EXPECT_FALSE(window->forgetButton().isEnabled());
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(ProgressView, AFullRecordShowsEveryFactPracticeAndDays) {
+  {
+    auto record = writer();
+    for (int i = 0; i < 5; ++i) record->add(answer(7, 8, 54, 4000, Now - 3 * Day + i));
+    for (int i = 0; i < 5; ++i) record->add(answer(3, 3, 9, 900, Now - i));
+    record->add(answer(6, 4, 20, 3000, Now - 10));
+    record->add(answer(6, 4, 24, 2000, Now - 9));
+    // The table of 2 known well, practised a little on each of nine days.
+    for (int b = 1; b <= 9; ++b) {
+      for (int i = 0; i < b; ++i) record->add(answer(2, b, 2 * b, 1200, Now - (5 + b) * Day + i));
+    }
+  }
+  auto window = open();
+  EXPECT_TRUE(window->emptyNote().isHidden());
+
+  const QLabel& wrongCell = window->grid().cell(7, 8);
+  EXPECT_EQ(wrongCell.text(), "5");
+  EXPECT_EQ(wrongCell.toolTip(), "7 × 8 = 56: 5 answers, 0 right, 5 wrong");
+  EXPECT_EQ(wrongCell.palette().color(QPalette::Window), FactGrid::oftenWrongColor());
+  EXPECT_EQ(window->grid().cell(3, 3).palette().color(QPalette::Window),
+            FactGrid::rightLatelyColor());
+  const QColor half = window->grid().cell(6, 4).palette().color(QPalette::Window);
+  EXPECT_NE(half, FactGrid::oftenWrongColor());
+  EXPECT_NE(half, FactGrid::rightLatelyColor());
+  EXPECT_EQ(window->grid().cell(9, 9).palette().color(QPalette::Window), FactGrid::notAskedColor());
+
+  EXPECT_EQ(window->needsPractice().text(),
+            "7 × 8: 5 wrong of the last 5\n6 × 4: 1 wrong of the last 2");
+
+  std::vector<std::int64_t> days(PracticeChart::Days, 0);
+  days[PracticeChart::Days - 1] = 7;
+  days[PracticeChart::Days - 4] = 5;
+  for (int b = 1; b <= 9; ++b) days[static_cast<std::size_t>(PracticeChart::Days - 1 - 5 - b)] = b;
+  EXPECT_EQ(window->chart().answersPerDay(), days);
+
+  if (const char* screenshot = std::getenv("ZORVIK_SAVE_SCREENSHOT")) {
+    window->grab().save(QString::fromLocal8Bit(screenshot));
+  }
+}
+
+TEST_F(ProgressView, ForgetsOnlyOnceConfirmed) {
+  writer()->add(answer(2, 2, 4, 1000, Now));
+  auto window = open();
+  ASSERT_TRUE(window->forgetButton().isEnabled());
+  window->confirmForget = [] { return false; };
+  window->forgetButton().click();
+  EXPECT_EQ(window->grid().cell(2, 2).text(), "1");
+  window->confirmForget = [] { return true; };
+  window->forgetButton().click();
+  EXPECT_EQ(window->grid().cell(2, 2).text(), "");
+  EXPECT_FALSE(window->emptyNote().isHidden());
+  EXPECT_EQ(fact(writer()->facts(), 2, 2).answers, 0);
+}
+
+TEST_F(ProgressView, ExportsWhatTheCommandLineExports) {
+  writer()->add(answer(5, 6, 30, 1800, At));
+  auto window = open();
+  const std::filesystem::path csv = folder.path() / "from-window.csv";
+  window->chooseExportFile = [&] { return QString::fromStdString(csv.string()); };
+  window->exportButton().click();
+  std::ostringstream expected, errors;
+  ASSERT_EQ(exportProgress(file, "-", "", expected, errors), 0);
+  EXPECT_EQ(readAll(csv), expected.str());
+}
+
+TEST_F(ProgressView, SpeaksTheChosenLanguage) {
+  EXPECT_EQ(open(Language::Ukrainian)->windowTitle(), "Zorvik 2.0 — успіхи");
+  EXPECT_EQ(open(Language::Russian)->forgetButton().text(), "Забыть эти успехи");
+}
+
+}  // namespace
+}  // namespace zorvik::testing

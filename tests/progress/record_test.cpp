@@ -1,0 +1,261 @@
+// The record on a real SQLite file in a temporary folder.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <thread>
+
+#include "progress/progress_record.h"
+#include "progress/record_queries.h"
+#include "tests/progress/record_helpers.h"
+#include "tests/support/temp_folder.h"
+
+namespace zorvik::testing {
+namespace {
+
+class Record : public ::testing::Test {
+ protected:
+  std::unique_ptr<ProgressRecord> openForWriting(const std::string& player = "") {
+    return ProgressRecord::openForWriting(file, player,
+                                          [&](const std::string& line) { notes.push_back(line); });
+  }
+  TempFolder folder;
+  std::filesystem::path file = folder.path() / "zorvik" / "progress.sqlite";
+  std::vector<std::string> notes;
+};
+
+TEST_F(Record, KeepsEveryAnswerAndSumsItUpByFact) {
+  auto record = openForWriting();
+  record->add(answer(7, 8, 54, 4000, At));
+  record->add(answer(7, 8, 56, 3000, At + 1000));
+  record->add(answer(7, 8, 56, 1000, At + 2000));
+  record->add(answer(7, 8, 56, 2000, At + 3000));
+  record->add(answer(2, 3, 6, 900, At + 500));
+
+  const std::vector<FactSummary> facts = openForWriting()->facts();
+  ASSERT_EQ(facts.size(), 72u);
+  EXPECT_EQ(facts.front().factorA, 2);
+  EXPECT_EQ(facts.front().factorB, 1);
+  EXPECT_EQ(facts.back().factorA, 9);
+  EXPECT_EQ(facts.back().factorB, 9);
+
+  const FactSummary& sevenEights = fact(facts, 7, 8);
+  EXPECT_EQ(sevenEights.answers, 4);
+  EXPECT_EQ(sevenEights.right, 3);
+  EXPECT_EQ(sevenEights.wrong(), 1);
+  EXPECT_EQ(sevenEights.medianAnswerMs, 2500);  // the mean of 2000 and 3000
+  EXPECT_EQ(sevenEights.lastAnsweredMs, At + 3000);
+  EXPECT_EQ(sevenEights.recentAnswers, 4);
+  EXPECT_EQ(sevenEights.recentRight, 3);
+
+  EXPECT_EQ(fact(facts, 2, 3).medianAnswerMs, 900);
+  EXPECT_EQ(fact(facts, 9, 9).answers, 0);
+  EXPECT_FALSE(fact(facts, 9, 9).medianAnswerMs);
+  EXPECT_FALSE(fact(facts, 9, 9).lastAnsweredMs);
+  EXPECT_TRUE(notes.empty());
+}
+
+TEST_F(Record, LatelyMeansTheLatestFiveAnswers) {
+  auto record = openForWriting();
+  for (int i = 0; i < 4; ++i) record->add(answer(6, 7, 41, 1000, At + i));
+  for (int i = 4; i < 9; ++i) record->add(answer(6, 7, 42, 1000, At + i));
+  FactSummary sixSevens = fact(record->facts(), 6, 7);
+  EXPECT_EQ(sixSevens.recentAnswers, 5);
+  EXPECT_EQ(sixSevens.recentRight, 5);
+  record->add(answer(6, 7, 41, 1000, At + 9));
+  sixSevens = fact(record->facts(), 6, 7);
+  EXPECT_EQ(sixSevens.recentRight, 4);
+  EXPECT_EQ(sixSevens.answers, 10);
+}
+
+TEST_F(Record, PlayersKeepRecordsApartAndForgettingOneKeepsTheOther) {
+  openForWriting("Anna")->add(answer(3, 4, 12, 1000, At));
+  openForWriting("Ivan")->add(answer(3, 4, 11, 1000, At));
+  openForWriting("Ivan")->add(answer(3, 4, 12, 1000, At));
+  EXPECT_EQ(fact(openForWriting("Anna")->facts(), 3, 4).answers, 1);
+  EXPECT_EQ(fact(openForWriting("")->facts(), 3, 4).answers, 0);
+
+  ProgressRecord::openForReading(file, "Ivan")->forget();
+  EXPECT_EQ(fact(openForWriting("Ivan")->facts(), 3, 4).answers, 0);
+  EXPECT_TRUE(openForWriting("Ivan")->answersPerDay(0).empty());
+  EXPECT_EQ(fact(openForWriting("Anna")->facts(), 3, 4).answers, 1);
+}
+
+// A name is a value, never part of the SQL or of a path.
+TEST_F(Record, APlayersNameIsOnlyAName) {
+  const std::string name = "x'); DROP TABLE answers; --/../../etc";
+  openForWriting(name)->add(answer(5, 5, 25, 700, At));
+  EXPECT_EQ(fact(openForWriting(name)->facts(), 5, 5).answers, 1);
+  EXPECT_EQ(filesBeside(file), std::vector<std::string>{"progress.sqlite"});
+}
+
+TEST_F(Record, CountsAnswersPerLocalDay) {
+  setenv("TZ", "UTC", 1);
+  tzset();
+  auto record = openForWriting();
+  constexpr std::int64_t Day = 24LL * 60 * 60 * 1000;
+  const std::int64_t midnight = At - At % Day;
+  record->add(answer(2, 2, 4, 1000, midnight - 1));  // the day before
+  record->add(answer(2, 2, 4, 1000, midnight));
+  record->add(answer(2, 3, 6, 1000, midnight + Day - 1));
+  record->add(answer(2, 4, 8, 1000, midnight + 3 * Day + 5));
+  const std::vector<DayCount> days = record->answersPerDay(midnight + 10);
+  ASSERT_EQ(days.size(), 2u);
+  EXPECT_EQ(days[0].dayStartMs, midnight);
+  EXPECT_EQ(days[0].answers, 2);
+  EXPECT_EQ(days[1].dayStartMs, midnight + 3 * Day);
+  EXPECT_EQ(days[1].answers, 1);
+}
+
+TEST_F(Record, OpensReadingAMissingFileAsEmptyWithoutMakingIt) {
+  auto record = ProgressRecord::openForReading(file, "");
+  EXPECT_EQ(record->facts().size(), 72u);
+  EXPECT_EQ(fact(record->facts(), 4, 4).answers, 0);
+  record->forget();
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(Record, IsInWalModeWithItsSchemaVersion) {
+  openForWriting()->add(answer(2, 2, 4, 1000, At));
+  SqliteDatabase db(file, SqliteDatabase::Access::ReadWrite);
+  EXPECT_EQ(db.queryText("PRAGMA journal_mode"), "wal");
+  EXPECT_EQ(db.queryNumber("PRAGMA user_version"), ProgressRecord::SchemaVersion);
+}
+
+// The first schema is the one this build writes: bringing such a file up to
+// date must leave it exactly as it was.
+TEST_F(Record, AFileOfTheFirstSchemaVersionOpensUnchanged) {
+  std::filesystem::create_directories(file.parent_path());
+  {
+    SqliteDatabase db(file, SqliteDatabase::Access::ReadWriteCreate);
+    db.execute(record_queries::CreateSchemaVersion1);
+    db.execute("PRAGMA user_version = 1");
+    db.execute(
+        "INSERT INTO answers VALUES (1, '', 1700000000000, 3, 4, 6, 24, 1, 1234);"
+        "INSERT INTO fact_totals VALUES ('', 4, 6, 1, 1, 1700000000000, 1, 1);");
+  }
+  const auto schemaOf = [&] {
+    SqliteDatabase db(file, SqliteDatabase::Access::ReadWrite);
+    return db.queryText("SELECT group_concat(sql, ';') FROM sqlite_schema");
+  };
+  const std::string before = schemaOf();
+  const std::vector<FactSummary> facts = openForWriting()->facts();
+  EXPECT_EQ(schemaOf(), before);
+  EXPECT_EQ(fact(facts, 4, 6).answers, 1);
+  EXPECT_EQ(fact(facts, 4, 6).medianAnswerMs, 1234);
+  EXPECT_TRUE(notes.empty());
+}
+
+TEST_F(Record, ARecordOfANewerVersionIsLeftAlone) {
+  std::filesystem::create_directories(file.parent_path());
+  {
+    SqliteDatabase db(file, SqliteDatabase::Access::ReadWriteCreate);
+    db.execute("CREATE TABLE later(x); PRAGMA user_version = 2");
+  }
+  EXPECT_THROW(openForWriting(), std::runtime_error);
+  EXPECT_THROW(ProgressRecord::openForReading(file, ""), SqliteError);
+  EXPECT_EQ(filesBeside(file), std::vector<std::string>{"progress.sqlite"});
+}
+
+struct DamagedFile {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> make;
+};
+
+class DamagedRecord : public Record, public ::testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(DamagedRecord, IsMovedAsideAndANewRecordStarts) {
+  std::filesystem::create_directories(file.parent_path());
+  GetParam().make(file);
+  const std::string damaged = readAll(file);
+
+  openForWriting()->add(answer(8, 7, 56, 1000, At));
+
+  ASSERT_EQ(notes.size(), 1u);
+  const std::vector<std::string> names = filesBeside(file);
+  std::vector<std::string> aside;
+  for (const std::string& name : names) {
+    if (name.starts_with("progress.sqlite.damaged-") && !name.ends_with("-wal") &&
+        !name.ends_with("-shm"))
+      aside.push_back(name);
+  }
+  ASSERT_EQ(aside.size(), 1u) << ::testing::PrintToString(names);
+  EXPECT_NE(notes[0].find((file.parent_path() / aside[0]).string()), std::string::npos) << notes[0];
+  EXPECT_TRUE(readAll(file.parent_path() / aside[0]) == damaged) << "moved as it was";
+  EXPECT_EQ(fact(openForWriting()->facts(), 8, 7).answers, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedRecord,
+    ::testing::Values(DamagedFile{"Garbage",
+                                  [](const std::filesystem::path& file) {
+                                    std::ofstream(file)
+                                        << std::string(5000, 'z') << "not a database";
+                                  }},
+                      DamagedFile{"TruncatedRecord",
+                                  [](const std::filesystem::path& file) {
+                                    {
+                                      auto record =
+                                          ProgressRecord::openForWriting(file, "", [](auto&) {});
+                                      for (int i = 0; i < 100; ++i)
+                                        record->add(answer(2, 2, 4, 1000, At + i));
+                                    }
+                                    std::filesystem::resize_file(file, 4096 + 100);
+                                  }},
+                      DamagedFile{"AnotherProgramsDatabase",
+                                  [](const std::filesystem::path& file) {
+                                    SqliteDatabase db(file,
+                                                      SqliteDatabase::Access::ReadWriteCreate);
+                                    db.execute("CREATE TABLE recipes(name TEXT)");
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Record, TwoWritersAtOnceBothRecord) {
+  openForWriting();  // made before the race, as a copy of the game running already would
+  constexpr int Each = 60;
+  auto write = [&](const std::string& tag) {
+    auto record = ProgressRecord::openForWriting(file, "", [](auto&) {});
+    for (int i = 0; i < Each; ++i) record->add(answer(9, tag == "a" ? 8 : 9, 0, i, At + i));
+  };
+  std::thread first(write, "a");
+  std::thread second(write, "b");
+  first.join();
+  second.join();
+  const std::vector<FactSummary> facts = openForWriting()->facts();
+  EXPECT_EQ(fact(facts, 9, 8).answers, Each);
+  EXPECT_EQ(fact(facts, 9, 9).answers, Each);
+}
+
+// A writer killed at any moment keeps every answer it had committed.
+TEST_F(Record, AKilledWriterLosesNothingCommitted) {
+  openForWriting();
+  int committed[2];
+  ASSERT_EQ(pipe(committed), 0);
+  const pid_t writer = fork();
+  ASSERT_NE(writer, -1);
+  if (writer == 0) {
+    close(committed[0]);
+    auto record = ProgressRecord::openForWriting(file, "", [](auto&) {});
+    for (int i = 0;; ++i) {
+      record->add(answer(4, 7, 28, 1000, At + i));
+      const char tick = 1;
+      if (write(committed[1], &tick, 1) != 1) _exit(1);
+    }
+  }
+  close(committed[1]);
+  int told = 0;
+  char tick = 0;
+  while (told < 40 && read(committed[0], &tick, 1) == 1) ++told;
+  kill(writer, SIGKILL);
+  waitpid(writer, nullptr, 0);
+  close(committed[0]);
+
+  EXPECT_GE(fact(openForWriting()->facts(), 4, 7).answers, told);
+  EXPECT_TRUE(notes.empty());
+}
+
+}  // namespace
+}  // namespace zorvik::testing

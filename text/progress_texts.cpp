@@ -1,0 +1,65 @@
+#include "text/progress_texts.h"
+
+#include <array>
+
+namespace zorvik {
+namespace {
+
+struct Entry {
+  const char* ukrainian;
+  const char* russian;
+  const char* english;
+};
+
+constexpr std::array<Entry, 18> Table = {{
+    {"Zorvik 2.0 — успіхи", "Zorvik 2.0 — успехи", "Zorvik 2.0 — progress"},
+    {"Успіхи гравця %1", "Успехи игрока %1", "Progress of %1"},
+    {"Відповідей ще немає. Коли дитина пограє, тут з'явиться кожен приклад таблиць від 2 до 9, "
+     "те, що варто повторити, і скільки дитина вправлялася кожного дня.",
+     "Ответов ещё нет. Когда ребёнок поиграет, здесь появится каждый пример таблиц от 2 до 9, "
+     "то, что стоит повторить, и сколько ребёнок упражнялся каждый день.",
+     "No answers yet. Once the child plays, every fact of the tables from 2 to 9 appears here, "
+     "with what needs practice and how much was practised each day."},
+    {"ще не питали", "ещё не спрашивали", "not asked yet"},
+    {"часто помилки", "часто ошибки", "often wrong"},
+    {"останнім часом правильно з першої спроби", "в последнее время верно с первой попытки",
+     "right at the first try lately"},
+    {"%1 × %2 = %3: відповідей %4, правильних %5, помилок %6",
+     "%1 × %2 = %3: ответов %4, верных %5, ошибок %6",
+     "%1 × %2 = %3: %4 answers, %5 right, %6 wrong"},
+    {"Варто повторити", "Стоит повторить", "Needs practice most"},
+    {"%1 × %2: помилок %3 з останніх %4", "%1 × %2: ошибок %3 из последних %4",
+     "%1 × %2: %3 wrong of the last %4"},
+    {"Нічого: кожен приклад останнім часом правильно з першої спроби.",
+     "Ничего: каждый пример в последнее время верно с первой попытки.",
+     "Nothing: every fact asked lately was right at the first try."},
+    {"Відповідей за день, останні чотири тижні", "Ответов за день, последние четыре недели",
+     "Answers per day, the last four weeks"},
+    {"Зберегти для таблиці…", "Сохранить для таблицы…", "Export for a spreadsheet…"},
+    {"Зберегти успіхи", "Сохранить успехи", "Export the progress"},
+    {"Не вдалося записати %1", "Не удалось записать %1", "%1 could not be written"},
+    {"Забути ці успіхи", "Забыть эти успехи", "Forget this record"},
+    {"Забути кожну відповідь цього запису? Повернути їх буде неможливо.",
+     "Забыть каждый ответ этой записи? Вернуть их будет невозможно.",
+     "Forget every answer in this record? They cannot be brought back."},
+    {"Скасувати", "Отмена", "Cancel"},
+    {"Запис успіхів не вдалося прочитати: %1", "Запись успехов не удалось прочитать: %1",
+     "The progress record could not be read: %1"},
+}};
+
+}  // namespace
+
+std::string progressText(ProgressText key, Language language) {
+  const Entry& entry = Table[static_cast<std::size_t>(key)];
+  switch (language) {
+    case Language::Ukrainian:
+      return entry.ukrainian;
+    case Language::Russian:
+      return entry.russian;
+    case Language::English:
+      return entry.english;
+  }
+  return entry.english;
+}
+
+}  // namespace zorvik

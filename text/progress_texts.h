@@ -1,0 +1,36 @@
+#pragma once
+
+// The texts of the parent's progress window in the game's three languages.
+// "%1", "%2", ... stand for the numbers filled in where a text is shown.
+
+#include <string>
+
+#include "text/text_table.h"
+
+namespace zorvik {
+
+enum class ProgressText {
+  WindowTitle,
+  PlayerHeading,
+  EmptyRecord,
+  NotAskedYet,
+  OftenWrong,
+  RightLately,
+  FactDetails,
+  NeedsPracticeHeading,
+  NeedsPracticeItem,
+  NothingNeedsPractice,
+  PracticePerDayHeading,
+  ExportButton,
+  ExportTitle,
+  ExportFailed,
+  ForgetButton,
+  ForgetQuestion,
+  Cancel,
+  CannotRead,
+};
+
+// The entry of a key in a language, as UTF-8.
+std::string progressText(ProgressText key, Language language);
+
+}  // namespace zorvik
