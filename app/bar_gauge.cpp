@@ -16,7 +16,11 @@ void BarGauge::setRange(int progress, int maximum) {
 
 void BarGauge::setCount(int count) {
   if (count == count_) return;
+  const bool counted = count > count_;
   count_ = count;
+  // The return to zero at a new attempt stays unsaid: a screen reader would
+  // speak it over the attempt's first question.
+  if (!counted) return;
   QAccessibleValueChangeEvent changed(this, count);
   QAccessible::updateAccessibility(&changed);
 }
