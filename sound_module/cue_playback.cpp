@@ -74,9 +74,9 @@ void CuePlayback::checkOutputStays() {
   const QList<QAudioDevice> outputs = QMediaDevices::audioOutputs();
   // Qt makes a new device for an output whenever anything about it changes,
   // such as whether it is the default: only the id tells it is the same.
-  const bool stays = std::any_of(outputs.begin(), outputs.end(), [this](const QAudioDevice& output) {
-    return output.id() == device_.id();
-  });
+  const bool stays =
+      std::any_of(outputs.begin(), outputs.end(),
+                  [this](const QAudioDevice& output) { return output.id() == device_.id(); });
   if (!stays) {
     stop();
     return;

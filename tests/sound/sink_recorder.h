@@ -1,9 +1,9 @@
 #pragma once
 
 // Records what the sound server plays, from the monitor of a sink (the
-// default sink's unless told) through parec, as 16-bit mono at 16 kHz, and tells how loud a tone is in
-// it, 20 ms at a time. The recording goes by the sink's own clock, so it
-// shows what was played whatever the load on the machine.
+// default sink's unless told) through parec, as 16-bit mono at 16 kHz, and tells how loud a tone is
+// in it, 20 ms at a time. The recording goes by the sink's own clock, so it shows what was played
+// whatever the load on the machine.
 
 #include <QProcess>
 #include <QString>

@@ -290,8 +290,8 @@ TEST_F(SoundOutput, AnOutputThatGoesEndsItsCueQuietly) {
              QStringLiteral("sink_name=zorvik_test_usb")});
   ASSERT_TRUE(module);
   ASSERT_TRUE(keepRecordingsWhereTheyAre());
-  ASSERT_TRUE(QTest::qWaitFor([] { return qtKnowsOutput(QStringLiteral("zorvik_test_usb")); },
-                              WaitMs));
+  ASSERT_TRUE(
+      QTest::qWaitFor([] { return qtKnowsOutput(QStringLiteral("zorvik_test_usb")); }, WaitMs));
   SinkRecorder usb(monitorOf(QStringLiteral("zorvik_test_usb")));
   ASSERT_TRUE(usb.started()) << "parec did not start";
   ASSERT_TRUE(pactl({QStringLiteral("set-default-sink"), QStringLiteral("zorvik_test_usb")}));
