@@ -1,63 +1,36 @@
 #include "app/picture_view.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QPainter>
 #include <iostream>
-#include <memory>
-
-#include "app/picture_loader.h"
 
 namespace zorvik {
-namespace {
 
-// Pictures that come with the program are built into it as resources.
-QImage decode(const PictureControl& picture, QSize target, std::string& error,
-              std::string& warning) {
-  if (!picture.builtIn) return loadPicture(picture.file, target, &error, &warning);
-  QFile resource(QStringLiteral(":/assets/") + QString::fromStdString(picture.file));
-  if (!resource.open(QIODevice::ReadOnly)) {
-    error = "not built into the program";
-    return {};
-  }
-  return decodeJpegBytes(resource.readAll(), target, &error, &warning);
-}
-
-}  // namespace
-
-PictureView::PictureView(QWidget* parent) : QWidget(parent) {
-  // One thread: the pictures come out in the order they went in.
-  decoder_.setMaxThreadCount(1);
-}
+PictureView::PictureView(QWidget* parent)
+    : QWidget(parent), decoder_(*this, [this](const DecodedPicture& decoded) { take(decoded); }) {}
 
 void PictureView::showPicture(const PictureControl& picture) {
   if (picture.loads == requestedLoads_) return;
   requestedLoads_ = picture.loads;
-  const QSize target = size() * devicePixelRatioF();
-  decoder_.start([this, picture, target] {
-    auto decoded = std::make_shared<Decoded>();
-    decoded->file = picture.file;
-    decoded->image = decode(picture, target, decoded->error, decoded->warning);
-    QMetaObject::invokeMethod(
-        this, [this, decoded] { take(*decoded); }, Qt::QueuedConnection);
-  });
+  decoder_.decode(picture, size() * devicePixelRatioF());
 }
 
 void PictureView::finishDecoding() {
-  decoder_.waitForDone();
+  decoder_.waitUntilDone();
   QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
-void PictureView::take(const Decoded& decoded) {
+void PictureView::take(const DecodedPicture& decoded) {
   if (decoded.image.isNull()) {
     std::cerr << "zorvik: " << decoded.file << ": " << decoded.error << '\n';
-    return;
+  } else {
+    if (!decoded.warning.empty())
+      std::cerr << "zorvik: " << decoded.file << ": " << decoded.warning << '\n';
+    image_ = decoded.image;
+    image_.setDevicePixelRatio(devicePixelRatioF());
+    update();
   }
-  if (!decoded.warning.empty())
-    std::cerr << "zorvik: " << decoded.file << ": " << decoded.warning << '\n';
-  image_ = decoded.image;
-  image_.setDevicePixelRatio(devicePixelRatioF());
-  update();
+  emit pictureTaken(decoded.loads);
 }
 
 void PictureView::paintEvent(QPaintEvent*) {

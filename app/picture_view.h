@@ -5,13 +5,13 @@
 // pixels and carries that ratio, so it lands one to one on the screen's pixels.
 // Decoding runs on a thread of the box's own, so a parent's 12-megapixel photo
 // never holds up the window's timers; the picture shows once it is decoded.
+// A box that goes drops the pictures still waiting to be decoded.
 
 #include <QImage>
-#include <QThreadPool>
 #include <QWidget>
 #include <cstdint>
-#include <string>
 
+#include "app/picture_decoder.h"
 #include "game/controls.h"
 
 namespace zorvik {
@@ -33,22 +33,21 @@ class PictureView : public QWidget {
   // Waits for every picture still being decoded and shows the last of them.
   void finishDecoding();
 
+ signals:
+  // The picture of this load of the control is on show, or could not be
+  // decoded; either way the box is done with it. Emitted where the picture
+  // is set, so whatever answers it is painted in the same frame.
+  void pictureTaken(quint64 loads);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  struct Decoded {
-    std::string file;
-    QImage image;
-    std::string error;
-    std::string warning;
-  };
-
-  void take(const Decoded& decoded);
+  void take(const DecodedPicture& decoded);
 
   QImage image_;
   std::uint64_t requestedLoads_ = 0;
-  QThreadPool decoder_;
+  PictureDecoder decoder_;
 };
 
 }  // namespace zorvik
