@@ -28,7 +28,6 @@ void showCell(const CellButton& cell, XpButton& button) {
 }
 
 void showPanel(const PanelControl& panel, PanelBox& box) {
-  box.setCaption(qText(panel.caption));
   box.setColor(qColor(panel.color));
   box.setRaised(panel.raised);
   box.setFontPoints(panel.fontPoints);
@@ -57,7 +56,10 @@ void showControls(const TForm1& form, const FormWidgets& widgets) {
   for (int number = 1; number <= NextButton; ++number) {
     showCell(form.xpButton[number], *widgets.xpButton[number]);
   }
+  widgets.questionCaption->show(qText(form.Panel[QuestionPanel].caption), form.Image1.loads);
   for (int number = 1; number <= StripPanelCount; ++number) {
+    if (number != QuestionPanel)
+      widgets.panel[number]->setCaption(qText(form.Panel[number].caption));
     showPanel(form.Panel[number], *widgets.panel[number]);
   }
   for (int number = 1; number <= LabelCount; ++number) {
