@@ -15,8 +15,7 @@ namespace {
 // device's own latency. The sink's clock tells when that has been played;
 // should it never get there, the stream goes after this long anyway.
 constexpr qint64 LongestPlayOutMs = 5000;
-constexpr qint64 PlayOutCheckMs = 250;
-constexpr qint64 OutputCheckMs = 250;
+constexpr qint64 CheckMs = 250;
 
 }  // namespace
 
@@ -81,7 +80,7 @@ void CuePlayback::checkOutputStays() {
     stop();
     return;
   }
-  QTimer::singleShot(std::chrono::milliseconds(OutputCheckMs), this,
+  QTimer::singleShot(std::chrono::milliseconds(CheckMs), this,
                      &CuePlayback::checkOutputStays);
 }
 
@@ -92,7 +91,7 @@ void CuePlayback::checkPlayedOut() {
     stop();
     return;
   }
-  QTimer::singleShot(std::chrono::milliseconds(std::min(leftMs, PlayOutCheckMs)), this,
+  QTimer::singleShot(std::chrono::milliseconds(std::min(leftMs, CheckMs)), this,
                      &CuePlayback::checkPlayedOut);
 }
 
