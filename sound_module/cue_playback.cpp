@@ -80,8 +80,7 @@ void CuePlayback::checkOutputStays() {
     stop();
     return;
   }
-  QTimer::singleShot(std::chrono::milliseconds(CheckMs), this,
-                     &CuePlayback::checkOutputStays);
+  QTimer::singleShot(std::chrono::milliseconds(CheckMs), this, &CuePlayback::checkOutputStays);
 }
 
 void CuePlayback::checkPlayedOut() {
