@@ -290,6 +290,8 @@ TEST_F(SoundOutput, AnOutputThatGoesEndsItsCueQuietly) {
              QStringLiteral("sink_name=zorvik_test_usb")});
   ASSERT_TRUE(module);
   ASSERT_TRUE(keepRecordingsWhereTheyAre());
+  // Qt hears of a new output a moment after the server has it; a cue given
+  // within that moment still plays on the output before.
   ASSERT_TRUE(
       QTest::qWaitFor([] { return qtKnowsOutput(QStringLiteral("zorvik_test_usb")); }, WaitMs));
   SinkRecorder usb(monitorOf(QStringLiteral("zorvik_test_usb")));
