@@ -32,7 +32,6 @@ void showCell(const CellButton& cell, XpButton& button, QWidget& focusHome) {
 }
 
 void showPanel(const PanelControl& panel, PanelBox& box) {
-  box.setCaption(qText(panel.caption));
   box.setColor(qColor(panel.color));
   const bool lights = box.raised() != panel.raised;
   box.setRaised(panel.raised);
@@ -73,7 +72,10 @@ void showControls(const TForm1& form, const FormWidgets& widgets) {
   for (int number = 1; number <= NextButton; ++number) {
     showCell(form.xpButton[number], *widgets.xpButton[number], focusHome);
   }
+  widgets.questionCaption->show(qText(form.Panel[QuestionPanel].caption), form.Image1.loads);
   for (int number = 1; number <= StripPanelCount; ++number) {
+    if (number != QuestionPanel)
+      widgets.panel[number]->setCaption(qText(form.Panel[number].caption));
     showPanel(form.Panel[number], *widgets.panel[number]);
   }
   for (int number = 1; number <= LabelCount; ++number) {

@@ -140,6 +140,7 @@ FormWidgets buildFormWidgets(QMainWindow& window) {
 
   buildFooter(client, widgets);
   buildPanels(client, widgets);
+  widgets.questionCaption = new CaptionWithPicture(*widgets.panel[1], *widgets.image1);
   buildButtons(client, widgets);
   buildLanguageMenu(window, widgets);
   return widgets;

@@ -10,6 +10,7 @@
 
 #include "app/background_picture.h"
 #include "app/bar_gauge.h"
+#include "app/caption_with_picture.h"
 #include "app/game_label.h"
 #include "app/message_memo.h"
 #include "app/panel_box.h"
@@ -26,6 +27,8 @@ struct FormWidgets {
   PictureView* image1 = nullptr;
   std::array<XpButton*, NextButton + 1> xpButton{};
   std::array<PanelBox*, StripPanelCount + 1> panel{};
+  // Panel1's caption, which waits for the picture that comes with it.
+  CaptionWithPicture* questionCaption = nullptr;
   std::array<GameLabel*, LabelCount + 1> label{};
   MessageMemo* memo1 = nullptr;
   BarGauge* gauge1 = nullptr;

@@ -5,13 +5,13 @@
 // pixels and carries that ratio, so it lands one to one on the screen's pixels.
 // Decoding runs on a thread of the box's own, so a parent's 12-megapixel photo
 // never holds up the window's timers; the picture shows once it is decoded.
+// A box that goes drops the pictures still waiting to be decoded.
 
 #include <QImage>
-#include <QThreadPool>
 #include <QWidget>
 #include <cstdint>
-#include <string>
 
+#include "app/picture_decoder.h"
 #include "game/controls.h"
 
 namespace zorvik {
@@ -38,25 +38,25 @@ class PictureView : public QWidget {
   // picture on show is decoded again to land on the screen's pixels.
   void setMagnification(qreal magnification);
 
+ signals:
+  // The picture of this load of the control is on show, or could not be
+  // decoded; either way the box is done with it. Emitted where the picture
+  // is set, so whatever answers it is painted in the same frame.
+  void pictureTaken(quint64 loads);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  struct Decoded {
-    std::string file;
-    QImage image;
-    qreal pixelRatio = 1;
-    std::string error;
-    std::string warning;
-  };
-
-  void startDecoding(const PictureControl& picture);
-  void take(const Decoded& decoded);
+  void startDecoding();
+  void take(const DecodedPicture& decoded);
+  // Device pixels per pixel of the box, the classroom view's magnification included.
+  qreal pixelRatio() const;
 
   QImage image_;
   PictureControl requested_;
   qreal magnification_ = 1;
-  QThreadPool decoder_;
+  PictureDecoder decoder_;
 };
 
 }  // namespace zorvik

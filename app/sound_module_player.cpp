@@ -2,13 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <string>
 
 #include "build_settings.h"
 
 namespace zorvik {
 namespace {
 
-using NewSoundPlayer = SoundPlayer* (*)();
+using InterfaceVersion = int (*)();
 
 }  // namespace
 
@@ -35,7 +36,7 @@ void SoundModulePlayer::play(const std::string& foundPath) {
     case Module::Loading:
       break;
   }
-  waitingCues_.push_back(foundPath);
+  waitingCue_ = foundPath;
 }
 
 void SoundModulePlayer::finishLoading() {
@@ -44,18 +45,37 @@ void SoundModulePlayer::finishLoading() {
 }
 
 void SoundModulePlayer::takeModule(bool loaded) {
-  const auto newPlayer =
-      loaded ? reinterpret_cast<NewSoundPlayer>(library_.resolve("zorvikNewSoundPlayer")) : nullptr;
+  std::string whyNot;
+  const PlayerMaker newPlayer = loaded ? playerMaker(whyNot) : nullptr;
   if (newPlayer == nullptr) {
     module_ = Module::Missing;
-    errors_ << "zorvik: no sound: " << library_.errorString().toStdString() << std::endl;
-    waitingCues_.clear();
+    if (whyNot.empty()) whyNot = library_.errorString().toStdString();
+    errors_ << "zorvik: no sound: " << whyNot << std::endl;
+    waitingCue_.reset();
     return;
   }
   player_.reset(newPlayer());
   module_ = Module::Loaded;
-  for (const std::string& cue : waitingCues_) player_->play(cue);
-  waitingCues_.clear();
+  // Each cue cuts the one before: of those given meanwhile only the last is heard.
+  if (waitingCue_) player_->play(*waitingCue_);
+  waitingCue_.reset();
+}
+
+// The module's maker of players, once the module has said it was built for
+// this program's interface: a stale module from another build is never called.
+SoundModulePlayer::PlayerMaker SoundModulePlayer::playerMaker(std::string& whyNot) {
+  const auto version =
+      reinterpret_cast<InterfaceVersion>(library_.resolve("zorvikSoundInterfaceVersion"));
+  if (version == nullptr) {
+    whyNot = library_.fileName().toStdString() + " is not a sound module of the game";
+    return nullptr;
+  }
+  if (const int built = version(); built != SoundInterfaceVersion) {
+    whyNot = library_.fileName().toStdString() + " was built for sound interface " +
+             std::to_string(built) + ", the game needs " + std::to_string(SoundInterfaceVersion);
+    return nullptr;
+  }
+  return reinterpret_cast<PlayerMaker>(library_.resolve("zorvikNewSoundPlayer"));
 }
 
 QString soundModuleBesideProgram() {

@@ -2,9 +2,10 @@
 
 // The game's sound as the program plays it: the player lives in a module of
 // its own, which is loaded on a thread of its own when the first cue comes,
-// so the window opens without waiting for the sound libraries. Cues given
-// while the module loads are handed on in order once it is in. Without the
-// module the game is silent, and says why once on stderr.
+// so the window opens without waiting for the sound libraries. Of the cues
+// given while the module loads, the last is handed on once it is in: each
+// would have cut the one before. Without the module, or with a module built
+// for another interface, the game is silent, and says why once on stderr.
 
 #include <QLibrary>
 #include <QObject>
@@ -12,9 +13,9 @@
 #include <QThreadPool>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "app/sound_player.h"
 
@@ -32,13 +33,17 @@ class SoundModulePlayer : public QObject, public SoundPlayer {
 
  private:
   enum class Module { NotLoaded, Loading, Loaded, Missing };
+  using PlayerMaker = SoundPlayer* (*)();
 
   void takeModule(bool loaded);
+  // Null, and why in whyNot, when the module cannot make players for this
+  // program.
+  PlayerMaker playerMaker(std::string& whyNot);
 
   QLibrary library_;
   std::ostream& errors_;
   Module module_ = Module::NotLoaded;
-  std::vector<std::string> waitingCues_;
+  std::optional<std::string> waitingCue_;
   std::unique_ptr<SoundPlayer> player_;
   // Last, so its thread is done before anything it hands over is gone. The
   // module itself stays loaded to the end of the program.

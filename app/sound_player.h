@@ -14,4 +14,11 @@ class SoundPlayer {
   virtual void play(const std::string& foundPath) = 0;
 };
 
+// A sound module gives its player through this table. A module from another
+// build may hold a player of another shape; the program calls into a module
+// only when it says, through zorvikSoundInterfaceVersion, that it was built
+// for this number. Any change to SoundPlayer or to the module's entries
+// takes a new number.
+inline constexpr int SoundInterfaceVersion = 2;
+
 }  // namespace zorvik

@@ -3,9 +3,7 @@
 #include <QList>
 #include <QMediaDevices>
 #include <QPointer>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 #include <utility>
 
 #include "sound_module/cue_playback.h"
@@ -16,6 +14,10 @@ AudioSinkPlayer::AudioSinkPlayer(std::ostream& errors) : errors_(errors) {
   // One cue at a time, in the order given: a cue overtaken by a newer one is
   // only checked, not decoded.
   preparation_.setMaxThreadCount(1);
+  // Qt's sound engine lives on the thread that first asks it for its outputs,
+  // and goes back to a sound server that went away by that thread's timers:
+  // that must be this thread, which runs an event loop, not the player's.
+  QMediaDevices::audioOutputs();
 }
 
 AudioSinkPlayer::~AudioSinkPlayer() {
@@ -33,25 +35,20 @@ AudioSinkPlayer::~AudioSinkPlayer() {
 }
 
 void AudioSinkPlayer::play(const std::string& foundPath) {
-  std::error_code ignored;
-  if (!std::filesystem::is_regular_file(foundPath, ignored)) return;
   newestCue_.request_stop();
   newestCue_ = std::stop_source();
   const std::uint64_t number = ++cuesGiven_;
   ++cuesInPreparation_;
-  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  preparation_.start([this, foundPath, device, number, stop = newestCue_.get_token()] {
-    auto cue = std::make_shared<PreparedCue>(prepareCue(foundPath, device, stop));
+  preparation_.start([this, foundPath, number, stop = newestCue_.get_token()] {
+    auto cue = std::make_shared<PreparedCue>(prepareCue(foundPath, stop));
     QMetaObject::invokeMethod(
-        this, [this, device, cue, number] { onPrepared(device, std::move(*cue), number); },
-        Qt::QueuedConnection);
+        this, [this, cue, number] { onPrepared(std::move(*cue), number); }, Qt::QueuedConnection);
   });
 }
 
 bool AudioSinkPlayer::sounding() const { return playing_ != nullptr && playing_->sounding(); }
 
-void AudioSinkPlayer::onPrepared(const QAudioDevice& device, PreparedCue cue,
-                                 std::uint64_t number) {
+void AudioSinkPlayer::onPrepared(PreparedCue cue, std::uint64_t number) {
   if (closing_) return;
   --cuesInPreparation_;
   if (!cue.error.empty()) {
@@ -64,7 +61,7 @@ void AudioSinkPlayer::onPrepared(const QAudioDevice& device, PreparedCue cue,
     playing_->deleteLater();
   }
   const std::string path = cue.path;
-  playing_ = new CuePlayback(device, std::move(cue), this);
+  playing_ = new CuePlayback(std::move(cue), this);
   if (!playing_->start()) report(path, "the sound device did not take it");
 }
 

@@ -3,12 +3,15 @@
 // The game's sound on Qt Multimedia's audio output: one cue at a time, and a
 // new cue stops the one before. Each cue opens its file anew, so a sound
 // replaced while the game runs plays as it is now, and nothing of it is kept
-// once it has played. Files are checked and decoded on a thread of their own:
-// play() and the window's timers never wait for a file or a decoder, and the
-// player's end waits for at most one block of decoding. With no sound device
-// the game is silent, and says nothing about it.
+// once it has played. Each cue plays on the output that is the desktop's
+// default when it starts, so headphones plugged in mid-game are heard from
+// the next cue on; an output that goes while a cue plays ends that cue. Files
+// are looked for, checked and decoded, and the output is asked for, on a
+// thread of their own: play() and the window's timers never wait for a file,
+// a decoder or the sound server, and the player's end waits for at most one
+// block of decoding. With no sound device the game is silent, and says nothing
+// about it.
 
-#include <QAudioDevice>
 #include <QObject>
 #include <QThreadPool>
 #include <cstdint>
@@ -42,7 +45,7 @@ class AudioSinkPlayer : public QObject, public SoundPlayer {
   bool sounding() const;
 
  private:
-  void onPrepared(const QAudioDevice& device, PreparedCue cue, std::uint64_t number);
+  void onPrepared(PreparedCue cue, std::uint64_t number);
   void report(const std::string& path, const std::string& reason);
 
   std::ostream& errors_;

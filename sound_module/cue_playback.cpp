@@ -1,5 +1,7 @@
 #include "sound_module/cue_playback.h"
 
+#include <QList>
+#include <QMediaDevices>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -13,18 +15,19 @@ namespace {
 // device's own latency. The sink's clock tells when that has been played;
 // should it never get there, the stream goes after this long anyway.
 constexpr qint64 LongestPlayOutMs = 5000;
-constexpr qint64 PlayOutCheckMs = 250;
+constexpr qint64 CheckMs = 250;
 
 }  // namespace
 
-CuePlayback::CuePlayback(const QAudioDevice& device, PreparedCue cue, QObject* parent)
+CuePlayback::CuePlayback(PreparedCue cue, QObject* parent)
     : QObject(parent),
+      device_(cue.device),
       samples_(std::move(cue.samples)),
       bytes_(
           QByteArray::fromRawData(reinterpret_cast<const char*>(samples_.data()),
                                   static_cast<qsizetype>(samples_.size() * sizeof(std::int16_t)))),
       buffer_(&bytes_),
-      sink_(std::make_unique<QAudioSink>(device, cue.format)),
+      sink_(std::make_unique<QAudioSink>(cue.device, cue.format)),
       lengthUSecs_(cue.format.durationForBytes(static_cast<qint32>(bytes_.size()))) {
   // PulseAudio reports the end of a sound from a thread of its own.
   connect(sink_.get(), &QAudioSink::stateChanged, this, &CuePlayback::onStateChanged,
@@ -36,9 +39,12 @@ CuePlayback::~CuePlayback() { stop(); }
 bool CuePlayback::start() {
   buffer_.open(QIODevice::ReadOnly);
   sink_->start(&buffer_);
-  if (sink_->error() == QAudio::NoError && sink_->state() != QAudio::StoppedState) return true;
-  stop();
-  return false;
+  if (sink_->error() != QAudio::NoError || sink_->state() == QAudio::StoppedState) {
+    stop();
+    return false;
+  }
+  checkOutputStays();
+  return true;
 }
 
 void CuePlayback::stop() {
@@ -59,6 +65,24 @@ void CuePlayback::onStateChanged() {
   }
 }
 
+// Headphones pulled out while a cue plays on them: the sound server moves
+// the stream to another output, and the sink says nothing. The cue was for
+// the headphones, so it ends there, without a word.
+void CuePlayback::checkOutputStays() {
+  if (!sounding()) return;
+  const QList<QAudioDevice> outputs = QMediaDevices::audioOutputs();
+  // Qt makes a new device for an output whenever anything about it changes,
+  // such as whether it is the default: only the id tells it is the same.
+  const bool stays =
+      std::any_of(outputs.begin(), outputs.end(),
+                  [this](const QAudioDevice& output) { return output.id() == device_.id(); });
+  if (!stays) {
+    stop();
+    return;
+  }
+  QTimer::singleShot(std::chrono::milliseconds(CheckMs), this, &CuePlayback::checkOutputStays);
+}
+
 void CuePlayback::checkPlayedOut() {
   if (!sounding()) return;
   const qint64 leftMs = (lengthUSecs_ - sink_->processedUSecs()) / 1000;
@@ -66,7 +90,7 @@ void CuePlayback::checkPlayedOut() {
     stop();
     return;
   }
-  QTimer::singleShot(std::chrono::milliseconds(std::min(leftMs, PlayOutCheckMs)), this,
+  QTimer::singleShot(std::chrono::milliseconds(std::min(leftMs, CheckMs)), this,
                      &CuePlayback::checkPlayedOut);
 }
 

@@ -2,8 +2,9 @@
 
 // One cue on the sound device: its frames, and the QAudioSink that pulls them
 // from memory on the window's thread, a period at a time. Once the device has
-// played the last frame the sink is stopped and the frames are let go, so no
-// decoded sound and no open sound stream stay behind between cues.
+// played the last frame, or the device has gone, the sink is stopped and the
+// frames are let go, so no decoded sound and no open sound stream stay behind
+// between cues.
 //
 // Destroying a QAudioSink runs the event loop for a moment, so a playback is
 // only ever destroyed by deleteLater() or by its owner's destructor, never
@@ -25,7 +26,7 @@ namespace zorvik {
 
 class CuePlayback : public QObject {
  public:
-  CuePlayback(const QAudioDevice& device, PreparedCue cue, QObject* parent);
+  CuePlayback(PreparedCue cue, QObject* parent);
   ~CuePlayback() override;
 
   // False, and the sound let go, when the device did not take it.
@@ -38,7 +39,9 @@ class CuePlayback : public QObject {
  private:
   void onStateChanged();
   void checkPlayedOut();
+  void checkOutputStays();
 
+  QAudioDevice device_;
   std::vector<std::int16_t> samples_;
   QByteArray bytes_;
   QBuffer buffer_;

@@ -1,11 +1,14 @@
 #include "sound_module/cue_preparation.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include "media/sound_conversion.h"
 #include "media/sound_file.h"
+#include "sound_module/default_output.h"
 
 namespace zorvik {
 namespace {
@@ -27,13 +30,17 @@ QAudioFormat outputFormatFor(const QAudioDevice& device, int sampleRate, int cha
 
 }  // namespace
 
-PreparedCue prepareCue(const std::string& path, const QAudioDevice& device, std::stop_token stop) {
-  PreparedCue cue{path, {}, {}, {}};
+PreparedCue prepareCue(const std::string& path, std::stop_token stop) {
+  PreparedCue cue{path, {}, {}, {}, {}};
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(path, ignored)) return cue;
   const std::unique_ptr<SoundFile> file = SoundFile::open(path, cue.error);
-  if (file == nullptr || device.isNull() || stop.stop_requested()) return cue;
+  if (file == nullptr || stop.stop_requested()) return cue;
+  cue.device = currentDefaultOutput();
+  if (cue.device.isNull()) return cue;
   std::optional<DecodedSound> sound = file->decode(stop);
   if (!sound) return cue;
-  const QAudioFormat format = outputFormatFor(device, sound->sampleRate, sound->channels);
+  const QAudioFormat format = outputFormatFor(cue.device, sound->sampleRate, sound->channels);
   if (format.channelCount() != sound->channels) *sound = remixed(*sound, format.channelCount());
   if (format.sampleRate() != sound->sampleRate) *sound = resampled(*sound, format.sampleRate());
   cue.format = format;

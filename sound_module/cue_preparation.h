@@ -1,9 +1,10 @@
 #pragma once
 
-// What the sound player does off the window's thread for each cue: open and
-// check the file, decode it and bring it to a format the sound device takes.
-// A cue that a newer one has overtaken is still opened, so a file that
-// cannot be played is always reported, but is not decoded.
+// What the sound player does off the window's thread for each cue: look for
+// the file, open and check it, find the output that is the default now, and
+// decode the sound to a format that output takes. A cue that a newer one has
+// overtaken is still opened, so a file that cannot be played is always
+// reported, but is not decoded.
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -16,14 +17,18 @@ namespace zorvik {
 
 struct PreparedCue {
   std::string path;
-  // Why the file cannot be played; empty when it can.
+  // Why the file cannot be played; empty when it can, or when it is missing.
   std::string error;
-  // Invalid when there is nothing to play: no sound device, or overtaken.
+  // The output it is for, null when there is none.
+  QAudioDevice device;
+  // Invalid when there is nothing to play: a missing file, no sound device,
+  // or overtaken.
   QAudioFormat format;
   std::vector<std::int16_t> samples;
 };
 
-// A null device means no sound output: the file is still checked.
-PreparedCue prepareCue(const std::string& path, const QAudioDevice& device, std::stop_token stop);
+// A missing file or a folder is skipped without a word. With no sound output
+// the file is still checked.
+PreparedCue prepareCue(const std::string& path, std::stop_token stop);
 
 }  // namespace zorvik

@@ -1,7 +1,10 @@
-// The module's one way in: the program looks this name up once the module is
-// loaded and takes the player it makes.
+// The module's ways in: the program asks which interface the module was built
+// for, and only then looks up the player's maker and takes the player it makes.
 
+#include "app/sound_player.h"
 #include "sound_module/audio_sink_player.h"
+
+extern "C" Q_DECL_EXPORT int zorvikSoundInterfaceVersion() { return zorvik::SoundInterfaceVersion; }
 
 extern "C" Q_DECL_EXPORT zorvik::SoundPlayer* zorvikNewSoundPlayer() {
   return new zorvik::AudioSinkPlayer();

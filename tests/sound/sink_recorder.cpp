@@ -10,10 +10,10 @@
 
 namespace zorvik::testing {
 
-SinkRecorder::SinkRecorder() {
+SinkRecorder::SinkRecorder(const QString& monitor) {
   QObject::connect(&parec_, &QProcess::readyReadStandardOutput, &parec_, [this] { take(); });
   parec_.start(QStringLiteral("parec"),
-               {QStringLiteral("--device=@DEFAULT_MONITOR@"), QStringLiteral("--raw"),
+               {QStringLiteral("--device=") + monitor, QStringLiteral("--raw"),
                 QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
                 QStringLiteral("--rate=%1").arg(SampleRate), QStringLiteral("--latency-msec=10")});
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-// Records what the sound server plays, from the monitor of its default sink
-// through parec, as 16-bit mono at 16 kHz, and tells how loud a tone is in
-// it, 20 ms at a time. The recording goes by the sink's own clock, so it
-// shows what was played whatever the load on the machine.
+// Records what the sound server plays, from the monitor of a sink (the
+// default sink's unless told) through parec, as 16-bit mono at 16 kHz, and tells how loud a tone is
+// in it, 20 ms at a time. The recording goes by the sink's own clock, so it shows what was played
+// whatever the load on the machine.
 
 #include <QProcess>
+#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -18,7 +19,7 @@ class SinkRecorder {
   // frequency of its own.
   static constexpr int WindowSamples = 320;
 
-  SinkRecorder();
+  explicit SinkRecorder(const QString& monitor = QStringLiteral("@DEFAULT_MONITOR@"));
   ~SinkRecorder();
 
   // Whether parec runs.

@@ -4,11 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QAudioDevice>
+#include <QList>
+#include <QMediaDevices>
+#include <QProcess>
+#include <QStringList>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -27,6 +34,41 @@ constexpr double Heard = 0.1;
 constexpr int WaitMs = 10000;
 // 20 ms windows.
 constexpr int WindowsASecond = 50;
+
+// The two outputs of the test's sound server: the speakers, its default, and
+// a second one such as headphones plugged in mid-game.
+const QString Speakers = QStringLiteral("zorvik_test");
+const QString Headphones = QStringLiteral("zorvik_test_other");
+
+QString monitorOf(const QString& sink) { return sink + QStringLiteral(".monitor"); }
+
+// The desktop's sound settings, as pactl changes them. What pactl says on
+// stdout, or nothing when it failed.
+std::optional<QString> pactl(const QStringList& arguments) {
+  QProcess pactl;
+  pactl.start(QStringLiteral("pactl"), arguments);
+  if (!pactl.waitForFinished() || pactl.exitStatus() != QProcess::NormalExit ||
+      pactl.exitCode() != 0) {
+    return std::nullopt;
+  }
+  return QString::fromUtf8(pactl.readAllStandardOutput()).trimmed();
+}
+
+bool serverAnswers() { return pactl({QStringLiteral("info")}).has_value(); }
+
+// The sound server moves every recording on the monitor of the old default
+// output to the new one's, unless the default recording source is one that
+// was chosen: so it is chosen, and each recording stays on its output.
+bool keepRecordingsWhereTheyAre() {
+  return pactl({QStringLiteral("set-default-source"), monitorOf(Speakers)}).has_value();
+}
+
+// Whether Qt has heard from the sound server that an output is there.
+bool qtKnowsOutput(const QString& sink) {
+  const QList<QAudioDevice> outputs = QMediaDevices::audioOutputs();
+  return std::any_of(outputs.begin(), outputs.end(),
+                     [&](const QAudioDevice& output) { return output.id() == sink.toUtf8(); });
+}
 
 struct Tone {
   double frequency;
@@ -62,14 +104,15 @@ class SoundOutput : public ::testing::Test {
     return folder.write(name, {bytes.begin(), bytes.end()}).string();
   }
 
-  // The first window from `from` on in which the tone sounds, or -1 when it
-  // has not sounded within the wait.
-  int firstHeard(double frequency, int from = 0) {
+  // The first window from `from` on in which the tone sounds on a sink (the
+  // default one unless told), or -1 when it has not sounded within the wait.
+  int firstHeard(double frequency, int from = 0) { return firstHeard(recorder, frequency, from); }
+  static int firstHeard(const SinkRecorder& on, double frequency, int from) {
     int found = -1;
     const bool heard = QTest::qWaitFor(
         [&] {
-          for (int w = from; w < recorder.windows(); ++w) {
-            if (recorder.toneLevel(frequency, w) > Heard) {
+          for (int w = from; w < on.windows(); ++w) {
+            if (on.toneLevel(frequency, w) > Heard) {
               found = w;
               return true;
             }
@@ -102,8 +145,11 @@ class SoundOutput : public ::testing::Test {
   }
 
   int windowsWith(double frequency, int from, int to) const {
+    return windowsWith(recorder, frequency, from, to);
+  }
+  static int windowsWith(const SinkRecorder& on, double frequency, int from, int to) {
     int count = 0;
-    for (int w = from; w < to; ++w) count += recorder.toneLevel(frequency, w) > Heard ? 1 : 0;
+    for (int w = from; w < to; ++w) count += on.toneLevel(frequency, w) > Heard ? 1 : 0;
     return count;
   }
 
@@ -204,6 +250,90 @@ TEST_F(SoundOutput, ClosingCutsTheSound) {
   player.reset();
   const int end = quietAfter(start);
   EXPECT_GE(end, 0) << "the melody played on";
+}
+
+// Headphones plugged in mid-game become the default output: from the next cue
+// on the game is heard there, and back on the speakers once they are the
+// default again.
+TEST_F(SoundOutput, EachCuePlaysOnTheOutputThatIsTheDefaultWhenItStarts) {
+  ASSERT_TRUE(keepRecordingsWhereTheyAre());
+  SinkRecorder speakers(monitorOf(Speakers));
+  SinkRecorder headphones(monitorOf(Headphones));
+  ASSERT_TRUE(speakers.started() && headphones.started()) << "parec did not start";
+  const struct {
+    const QString& defaultOutput;
+    double frequency;
+  } cues[] = {{Speakers, 600}, {Headphones, 1200}, {Speakers, 800}, {Headphones, 1000}};
+  int cueNumber = 0;
+  for (const auto& cue : cues) {
+    SCOPED_TRACE(cue.defaultOutput.toStdString() + " the default");
+    ASSERT_TRUE(pactl({QStringLiteral("set-default-sink"), cue.defaultOutput}));
+    player->play(write(std::to_string(++cueNumber) + ".wav", {cue.frequency, 0.3}));
+    const SinkRecorder& expected = cue.defaultOutput == Speakers ? speakers : headphones;
+    const int heard = firstHeard(expected, cue.frequency, 0);
+    ASSERT_GE(heard, 0) << "not heard on the default output; " << errors.str();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !player->sounding(); }, WaitMs));
+  }
+  for (const auto& cue : cues) {
+    const SinkRecorder& other = cue.defaultOutput == Speakers ? headphones : speakers;
+    EXPECT_EQ(windowsWith(other, cue.frequency, 0, other.windows()), 0)
+        << "the cue of " << cue.frequency << " Hz was heard on the output that was not the default";
+  }
+  EXPECT_EQ(errors.str(), "");
+}
+
+// Headphones unplugged while a melody plays on them: the melody ends without a
+// word, and the next cue is heard on what the desktop then has as its default.
+TEST_F(SoundOutput, AnOutputThatGoesEndsItsCueQuietly) {
+  const std::optional<QString> module =
+      pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+             QStringLiteral("sink_name=zorvik_test_usb")});
+  ASSERT_TRUE(module);
+  ASSERT_TRUE(keepRecordingsWhereTheyAre());
+  // Qt hears of a new output a moment after the server has it; a cue given
+  // within that moment still plays on the output before.
+  ASSERT_TRUE(
+      QTest::qWaitFor([] { return qtKnowsOutput(QStringLiteral("zorvik_test_usb")); }, WaitMs));
+  SinkRecorder usb(monitorOf(QStringLiteral("zorvik_test_usb")));
+  ASSERT_TRUE(usb.started()) << "parec did not start";
+  ASSERT_TRUE(pactl({QStringLiteral("set-default-sink"), QStringLiteral("zorvik_test_usb")}));
+  player->play(write("39.wav", {400, 30}));
+  ASSERT_GE(firstHeard(usb, 400, 0), 0) << "the melody was not heard; " << errors.str();
+
+  ASSERT_TRUE(pactl({QStringLiteral("unload-module"), *module}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !player->sounding(); }, WaitMs))
+      << "the melody stays on an output that has gone";
+  ASSERT_TRUE(pactl({QStringLiteral("set-default-sink"), Speakers}));
+  player->play(write("01.wav", {600, 0.3}));
+  EXPECT_GE(firstHeard(600), 0) << "the next cue was not heard; " << errors.str();
+  EXPECT_EQ(errors.str(), "");
+}
+
+// The sound server goes away and comes back while the game runs: the game
+// plays on, and its cues are heard again within a few answers.
+TEST_F(SoundOutput, CuesAreHeardAgainOnceTheSoundServerComesBack) {
+  const std::string cue = write("01.wav", {600, 0.3});
+  player->play(cue);
+  ASSERT_GE(firstHeard(600), 0) << "the cue was not heard; " << errors.str();
+
+  ASSERT_TRUE(pactl({QStringLiteral("exit")}));
+  ASSERT_TRUE(QTest::qWaitFor([] { return !serverAnswers(); }, WaitMs));
+  player->play(cue);
+  QProcess server;
+  server.start(qEnvironmentVariable("ZORVIK_WITH_PULSEAUDIO"), {QStringLiteral("--serve")});
+  ASSERT_TRUE(QTest::qWaitFor(serverAnswers, WaitMs)) << "the server did not come back";
+
+  SinkRecorder again;
+  ASSERT_TRUE(again.started()) << "parec did not start";
+  constexpr int Answers = 5;
+  constexpr int SecondsBetweenAnswers = 2;
+  bool heard = false;
+  for (int answer = 0; answer < Answers && !heard; ++answer) {
+    player->play(cue);
+    heard = QTest::qWaitFor([&] { return windowsWith(again, 600, 0, again.windows()) > 0; },
+                            SecondsBetweenAnswers * 1000);
+  }
+  EXPECT_TRUE(heard) << "no cue was heard after the server came back; " << errors.str();
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(AudioSinkPlayerTest, SkipsMissingFilesAndFoldersSilently) {
   player.play((folder.path() / "missing.wav").string());
   player.play(folder.path().string());
   player.play("");
-  EXPECT_FALSE(player.preparing());
+  ASSERT_TRUE(settles());
   EXPECT_EQ(errors.str(), "");
 }
 

@@ -18,6 +18,8 @@ class RecordingPlayer : public zorvik::SoundPlayer {
 
 }  // namespace
 
+extern "C" Q_DECL_EXPORT int zorvikSoundInterfaceVersion() { return zorvik::SoundInterfaceVersion; }
+
 extern "C" Q_DECL_EXPORT zorvik::SoundPlayer* zorvikNewSoundPlayer() { return new RecordingPlayer; }
 
 extern "C" Q_DECL_EXPORT const std::vector<std::string>* zorvikCuesPlayed() { return &cuesPlayed; }

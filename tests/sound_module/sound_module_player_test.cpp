@@ -1,6 +1,6 @@
-// The program's sound: the module is loaded when the first cue comes, the cues
-// given meanwhile are handed on in order, and without a module the game is
-// silent and says so once.
+// The program's sound: the module is loaded when the first cue comes, the last
+// cue given meanwhile is handed on, and without a module fit for the program
+// the game is silent and says so once.
 
 #include "app/sound_module_player.h"
 
@@ -17,17 +17,20 @@ namespace {
 
 using CuesPlayed = const std::vector<std::string>* (*)();
 
-TEST(SoundModulePlayer, HandsOnTheCuesGivenWhileTheModuleLoadsInOrder) {
+// Each cue cuts the one before, so of the cues given while the module loads
+// only the last would be heard.
+TEST(SoundModulePlayer, HandsOnTheLastCueGivenWhileTheModuleLoads) {
   std::ostringstream errors;
   SoundModulePlayer player(QStringLiteral(ZORVIK_RECORDING_SOUND_MODULE), errors);
   player.play("01.wav");
+  player.play("04.wav");
   player.play("02.wav");
   player.finishLoading();
 
   QLibrary module(QStringLiteral(ZORVIK_RECORDING_SOUND_MODULE));
   const auto cuesPlayed = reinterpret_cast<CuesPlayed>(module.resolve("zorvikCuesPlayed"));
   ASSERT_NE(cuesPlayed, nullptr) << module.errorString().toStdString();
-  EXPECT_EQ(*cuesPlayed(), (std::vector<std::string>{"01.wav", "02.wav"}));
+  EXPECT_EQ(*cuesPlayed(), (std::vector<std::string>{"02.wav"}));
 
   player.play("03.wav");
   EXPECT_EQ(cuesPlayed()->back(), "03.wav") << "once the module is in, a cue goes straight on";
@@ -46,9 +49,15 @@ TEST(SoundModulePlayer, WithoutAPlayerToLoadTheGameIsSilentAndSaysSoOnce) {
   const struct {
     const char* what;
     const char* module;
+    std::string why;
   } cases[] = {
-      {"no module at all", "/nonexistent/zorvik-sound.so"},
-      {"a library with no player in it", "libm.so.6"},
+      {"no module at all", "/nonexistent/zorvik-sound.so", "/nonexistent/zorvik-sound.so"},
+      {"a library with no player in it", "libm.so.6",
+       "libm.so.6 is not a sound module of the game"},
+      {"a module built for another interface, whose player would crash the game",
+       ZORVIK_STALE_SOUND_MODULE,
+       "was built for sound interface " + std::to_string(SoundInterfaceVersion + 1) +
+           ", the game needs " + std::to_string(SoundInterfaceVersion)},
   };
   for (const auto& each : cases) {
     std::ostringstream errors;
@@ -59,6 +68,7 @@ TEST(SoundModulePlayer, WithoutAPlayerToLoadTheGameIsSilentAndSaysSoOnce) {
     player.finishLoading();
     const std::string said = errors.str();
     EXPECT_EQ(said.rfind("zorvik: no sound: ", 0), 0u) << each.what << ": " << said;
+    EXPECT_NE(said.find(each.why), std::string::npos) << each.what << ": " << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << each.what << ": " << said;
   }
 }

@@ -1,14 +1,35 @@
 #!/usr/bin/env bash
-# Runs a command with a PulseAudio server of its own: one null sink (a sound
-# card that plays into nothing, whose monitor records what it played) behind a
-# private socket, so the command can play and record sound on a machine with
-# no sound card, no desktop session and no D-Bus, as CI is, and even as root.
-# The server goes when the command ends. With no server there is no test:
-# this fails instead.
+# Runs a command with a PulseAudio server of its own: two null sinks (sound
+# cards that play into nothing, whose monitors record what they played),
+# zorvik_test the default and zorvik_test_other a second output such as
+# headphones plugged in, behind a private socket, so the command can play and
+# record sound on a machine with no sound card, no desktop session and no
+# D-Bus, as CI is, and even as root. The server goes when the command ends.
+# With no server there is no test: this fails instead.
 #   with_pulseaudio.sh <command> [arguments...]
+# A test that stops the server (pactl exit) starts it again, with the same
+# sinks on the same socket, with the script that ZORVIK_WITH_PULSEAUDIO names:
+#   "$ZORVIK_WITH_PULSEAUDIO" --serve
 set -euo pipefail
 
+serve() {
+  # The server keeps its cookie and runtime files in the private folder; -n
+  # leaves out the default setup (no real sound card, no session modules).
+  HOME="$ZORVIK_PULSEAUDIO_RUNTIME" PULSE_RUNTIME_PATH="$ZORVIK_PULSEAUDIO_RUNTIME/runtime" \
+    exec pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=false \
+    --load="module-null-sink sink_name=zorvik_test rate=48000" \
+    --load="module-null-sink sink_name=zorvik_test_other rate=48000" \
+    --load="module-native-protocol-unix socket=$ZORVIK_PULSEAUDIO_RUNTIME/native"
+}
+
+if [ "${1:-}" = --serve ]; then
+  serve
+fi
+
 runtime=$(mktemp -d)
+export ZORVIK_PULSEAUDIO_RUNTIME="$runtime"
+ZORVIK_WITH_PULSEAUDIO="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
+export ZORVIK_WITH_PULSEAUDIO
 server_pid=
 stop_server() {
   if [ -n "$server_pid" ]; then
@@ -19,13 +40,7 @@ stop_server() {
 }
 trap stop_server EXIT
 
-# The server keeps its cookie and runtime files in the private folder; -n
-# leaves out the default setup (no real sound card, no session modules).
-HOME="$runtime" PULSE_RUNTIME_PATH="$runtime/runtime" \
-  pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=false \
-  --load="module-null-sink sink_name=zorvik_test rate=48000" \
-  --load="module-native-protocol-unix socket=$runtime/native" \
-  >"$runtime/server.log" 2>&1 &
+serve >"$runtime/server.log" 2>&1 &
 server_pid=$!
 
 export PULSE_SERVER="unix:$runtime/native"
