@@ -34,10 +34,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZORVIK_DEVELOPER_ADDRESS}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
-# Most of what the packages hold is sound; xz packs it on every core. (The
-# control files, a few hundred bytes, cpack always packs with gzip.)
+# Most of what the packages hold is sound, packed with xz. (The control files,
+# a few hundred bytes, cpack always packs with gzip.) xz on one thread writes
+# the same bytes on any machine; cpack's "every core" is one thread on a
+# machine with one core and writes other bytes there than on two.
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-set(CPACK_THREADS 0)
+set(CPACK_THREADS 1)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # cpack reads this at its own start: its archives carry the release's date
 # (cmake/release_date.cmake), not the time the package was built.
