@@ -3,9 +3,15 @@
 # desktop entry that starts the game in that folder (the game finds Bin/Image and Bin/Melody below its working
 # directory), the software centre's metainfo, the icons in the hicolor theme,
 # the manual page, and the copyright and changelog in the documentation folder.
-
+# Two components, packaged apart: `program`, what depends on the machine, and
+# `data`, the pack, icons and documents, the same on every machine.
 # ZORVIK_INSTALL_GAMEDIR and ZORVIK_INSTALL_MEDIADIR come from settings.cmake:
 # the program is built knowing where its pack lies.
+set(ZORVIK_INSTALL_DATA_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/zorvik-data)
+# Folders the install makes are 0755 and files 0644 or 0755, whatever the
+# umask of the shell that installs or packages.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(ZORVIK_SCREENSHOT_URL "https://example.org/zorvik-screenshot.png" CACHE STRING
     "Address of the screenshot the software centre shows")
 
@@ -44,21 +50,15 @@ add_custom_command(
 )
 add_custom_target(zorvik_desktop_icons ALL DEPENDS ${ZORVIK_ICON_FILES})
 
-# The manual page is written in scdoc and dated with the release at the top of
-# the changelog. It, the changelog and the README are packed as Debian wants
-# them, with gzip -9n: no time stamp, so every build packs the same bytes.
+# The manual page is written in scdoc and dated with the release
+# (cmake/release_date.cmake). It, the changelog and the README are packed as
+# Debian wants them, with gzip -9n: no time stamp, so every build packs the same bytes.
 find_program(ZORVIK_SCDOC scdoc REQUIRED)
 find_program(ZORVIK_GZIP gzip REQUIRED)
-find_program(ZORVIK_PARSE_CHANGELOG dpkg-parsechangelog REQUIRED)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZORVIK_PACKAGING_DIR}/changelog)
-execute_process(
-  COMMAND ${ZORVIK_PARSE_CHANGELOG} --file ${ZORVIK_PACKAGING_DIR}/changelog --show-field Timestamp
-  OUTPUT_VARIABLE ZORVIK_RELEASE_TIMESTAMP OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY
-)
 set(ZORVIK_MANUAL_PAGE ${ZORVIK_INSTALL_BUILD_DIR}/zorvik.6.gz)
 add_custom_command(
   OUTPUT ${ZORVIK_MANUAL_PAGE}
-  COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${ZORVIK_RELEASE_TIMESTAMP}
+  COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${ZORVIK_SOURCE_DATE_EPOCH}
           ${ZORVIK_SCDOC} < ${CMAKE_SOURCE_DIR}/docs/zorvik.6.scd > ${ZORVIK_INSTALL_BUILD_DIR}/zorvik.6
   COMMAND ${ZORVIK_GZIP} -9nf ${ZORVIK_INSTALL_BUILD_DIR}/zorvik.6
   DEPENDS ${CMAKE_SOURCE_DIR}/docs/zorvik.6.scd
@@ -87,8 +87,8 @@ configure_file(${ZORVIK_PACKAGING_DIR}/metainfo.xml.in
 configure_file(${ZORVIK_PACKAGING_DIR}/install_desktop_entry.cmake.in
                ${ZORVIK_INSTALL_BUILD_DIR}/install_desktop_entry.cmake @ONLY)
 
-install(TARGETS zorvik RUNTIME DESTINATION ${ZORVIK_INSTALL_GAMEDIR})
-install(TARGETS zorvik-sound LIBRARY DESTINATION ${ZORVIK_SOUND_MODULE_DIR})
+install(TARGETS zorvik RUNTIME DESTINATION ${ZORVIK_INSTALL_GAMEDIR} COMPONENT program)
+install(TARGETS zorvik-sound LIBRARY DESTINATION ${ZORVIK_SOUND_MODULE_DIR} COMPONENT program)
 # A stripping install (cpack's, or `cmake --install --strip`) also drops the
 # compiler's notes in .comment, as Debian's own strip does: nothing reads them.
 install(CODE "if(CMAKE_INSTALL_DO_STRIP)
@@ -96,20 +96,25 @@ install(CODE "if(CMAKE_INSTALL_DO_STRIP)
                           \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZORVIK_INSTALL_GAMEDIR}/zorvik\"
                           \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZORVIK_SOUND_MODULE_DIR}/zorvik-sound.so\"
                   COMMAND_ERROR_IS_FATAL ANY)
-endif()")
-install(DIRECTORY ${ZORVIK_PACK_ROOT}/Bin DESTINATION ${ZORVIK_INSTALL_MEDIADIR})
-install(SCRIPT ${ZORVIK_INSTALL_BUILD_DIR}/install_desktop_entry.cmake)
+endif()" COMPONENT program)
+# The desktop entry and the metainfo go with the program they start; the
+# manual page with the command it describes.
+install(SCRIPT ${ZORVIK_INSTALL_BUILD_DIR}/install_desktop_entry.cmake COMPONENT program)
 install(FILES ${ZORVIK_INSTALL_BUILD_DIR}/${ZORVIK_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT program)
+install(FILES ${ZORVIK_MANUAL_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT program)
+install(FILES ${ZORVIK_PACKAGING_DIR}/copyright ${ZORVIK_INSTALL_BUILD_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT program)
+
+install(DIRECTORY ${ZORVIK_PACK_ROOT}/Bin DESTINATION ${ZORVIK_INSTALL_MEDIADIR} COMPONENT data)
 foreach(side IN LISTS ZORVIK_ICON_SIDES)
   install(FILES ${ZORVIK_ICON_DIR}/hicolor-${side}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${side}x${side}/apps
-          RENAME ${ZORVIK_APP_ID}.png)
+          RENAME ${ZORVIK_APP_ID}.png COMPONENT data)
 endforeach()
 install(FILES ${ZORVIK_PACKAGING_DIR}/${ZORVIK_APP_ID}.svg
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${ZORVIK_MANUAL_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT data)
 install(FILES ${ZORVIK_PACKAGING_DIR}/copyright ${ZORVIK_PACKED_DOCUMENTS}
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+        DESTINATION ${ZORVIK_INSTALL_DATA_DOCDIR} COMPONENT data)
 
 include(${CMAKE_CURRENT_LIST_DIR}/packaging.cmake)

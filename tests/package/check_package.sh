@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package with cpack, unpacks it into a scratch root and checks
-# what a desktop would find there, then has lintian look it over as Debian would.
+# Builds the two Debian packages with cpack under a umask that lets the group
+# write, unpacks both into a scratch root and checks what a desktop would find
+# there, which package holds what and with which modes, then has lintian look
+# them over as Debian would.
 set -euo pipefail
 
 cpack_command=$1
@@ -25,22 +27,56 @@ done
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
-"$cpack_command" --config "$cpack_config" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
+(umask 0002 && "$cpack_command" --config "$cpack_config" -B "$scratch/out") >"$scratch/cpack.log" 2>&1 ||
   { cat "$scratch/cpack.log" >&2; exit 1; }
 
 deb="$scratch/out/zorvik_${version}_$(dpkg --print-architecture).deb"
-[ -f "$deb" ] || { fail "no package named $(basename "$deb")"; ls "$scratch/out" >&2; exit 1; }
+data_deb="$scratch/out/zorvik-data_${version}_all.deb"
+for package in "$deb" "$data_deb"; do
+  [ -f "$package" ] || { fail "no package named $(basename "$package")"; ls "$scratch/out" >&2; exit 1; }
+done
 root="$scratch/root"
 dpkg -x "$deb" "$root"
+dpkg -x "$data_deb" "$root"
 
-# The control fields: found libraries, the fonts the window asks for by name.
-control=$(dpkg-deb --field "$deb")
+# The control fields: found libraries, the fonts the window asks for by name,
+# and the media pack at the program's own version.
 depends=$(dpkg-deb --field "$deb" Depends)
-[ "$(dpkg-deb --field "$deb" Section)" = games ] || fail "section is not games"
-[ -n "$(dpkg-deb --field "$deb" Maintainer)" ] || fail "no maintainer"
-grep -q '^Description: .\+' <<<"$control" || fail "no description"
+for package in "$deb" "$data_deb"; do
+  [ "$(dpkg-deb --field "$package" Section)" = games ] || fail "$(basename "$package"): section is not games"
+  [ -n "$(dpkg-deb --field "$package" Maintainer)" ] || fail "$(basename "$package"): no maintainer"
+  grep -q '^Description: .\+' <<<"$(dpkg-deb --field "$package")" || fail "$(basename "$package"): no description"
+done
+[ "$(dpkg-deb --field "$data_deb" Architecture)" = all ] || fail "zorvik-data is not for every architecture"
+[ -z "$(dpkg-deb --field "$data_deb" Depends)" ] || fail "zorvik-data depends on $(dpkg-deb --field "$data_deb" Depends)"
+grep -Eq "(^|, )zorvik-data \(= $version\)(,|$)" <<<"$depends" || fail "Depends lacks zorvik-data (= $version): $depends"
 for package in fonts-liberation2 fonts-dejavu-core libqt6widgets6 libqt6multimedia6 libjpeg62-turbo; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
+
+# Whatever the umask of the build, everything is root's, folders are 0755 and
+# files 0644, but for the program.
+for package in "$deb" "$data_deb"; do
+  while read -r mode owner path; do
+    case "$owner $mode ${path#.}" in
+      "0/0 drwxr-xr-x "* | "0/0 -rw-r--r-- "* | "0/0 -rwxr-xr-x $bin_dir/zorvik") ;;
+      *) fail "$(basename "$package"): $mode $owner $path" ;;
+    esac
+  done < <(dpkg-deb --fsys-tarfile "$package" | tar -tv --numeric-owner | awk '{print $1, $2, $6}')
+done
+
+# Which package holds what: the program and what starts it in zorvik, the rest in zorvik-data.
+holds() {
+  local paths
+  paths=$(dpkg-deb --contents "$1" | awk '{print $6}' | sed 's,^\.,,')
+  grep -qx "$2" <<<"$paths"
+}
+for path in "$bin_dir/zorvik" "$(dirname "$bin_dir")/lib/games/zorvik/zorvik-sound.so" \
+  "$data_dir/applications/$app_id.desktop" "$data_dir/man/man6/zorvik.6.gz"; do
+  holds "$deb" "$path" || fail "zorvik does not hold $path"
+done
+for path in "$media_root/Bin/Image/0.jpg" "$data_dir/icons/hicolor/scalable/apps/$app_id.svg"; do
+  holds "$data_deb" "$path" || fail "zorvik-data does not hold $path"
 done
 
 expect_file() {
@@ -81,14 +117,16 @@ for side in 16 22 24 32 48 64 128 256; do
 done
 expect_file "$data_dir/icons/hicolor/scalable/apps/$app_id.svg"
 expect_file "$data_dir/man/man6/zorvik.6.gz"
-expect_file "$data_dir/doc/zorvik/copyright"
-expect_file "$data_dir/doc/zorvik/README.md.gz"
-changelog="$data_dir/doc/zorvik/changelog.gz"
-expect_file "$changelog"
-if [ -f "$root$changelog" ]; then
-  latest=$(zcat "$root$changelog" | dpkg-parsechangelog --file - --show-field Version)
-  [ "$latest" = "$version" ] || fail "the changelog's latest entry is $latest, not $version"
-fi
+expect_file "$data_dir/doc/zorvik-data/README.md.gz"
+for package in zorvik zorvik-data; do
+  expect_file "$data_dir/doc/$package/copyright"
+  changelog="$data_dir/doc/$package/changelog.gz"
+  expect_file "$changelog"
+  if [ -f "$root$changelog" ]; then
+    latest=$(zcat "$root$changelog" | dpkg-parsechangelog --file - --show-field Version)
+    [ "$latest" = "$version" ] || fail "the changelog's latest entry is $latest, not $version"
+  fi
+done
 
 # Hints (such as a game that is also educational sitting in two menus) are fine;
 # errors and warnings are not.
@@ -114,9 +152,9 @@ if [ -f "$root$metainfo" ]; then
 fi
 
 # Debian's own judge: any error or warning fails.
-if ! lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1; then
+if ! lintian --fail-on error,warning --tag-display-limit 0 "$deb" "$data_deb" >"$scratch/lintian.log" 2>&1; then
   fail "lintian: $(cat "$scratch/lintian.log")"
 fi
 
 [ "$failures" -eq 0 ] || exit 1
-echo "$(basename "$deb"): $(find "$root" -type f | wc -l) files, all in place"
+echo "$(basename "$deb") and $(basename "$data_deb"): $(find "$root" -type f | wc -l) files, all in place"

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The installed game as a child starts it from the menu: both packages are
+# unpacked into a scratch root, the program from the menu entry's Exec starts in
+# the entry's Path on the display xvfb-run gives, shows its window, uncovers a
+# picture of the media pack when its cells are clicked, and closes the way the
+# window's close button closes it.
+set -euo pipefail
+
+packages_dir=$1
+scratch=$2
+close_window=$3
+app_id=$4
+version=$5
+
+rm -rf "$scratch"
+root=$scratch/root
+mkdir -p "$root"
+for package in "$packages_dir"/zorvik*.deb; do dpkg -x "$package" "$root"; done
+
+# The first Exec and Path of the entry itself, not of its actions.
+entry_value() {
+  awk -F= -v key="$1" '/^\[/ { group = $0 } group == "[Desktop Entry]" && $1 == key { print substr($0, length(key) + 2); exit }' \
+    "$root/usr/share/applications/$app_id.desktop"
+}
+program=$root$(entry_value Exec | cut -d' ' -f1)
+folder=$root$(entry_value Path)
+[ -x "$program" ] || { echo "FAIL: the menu entry's Exec is not the installed program" >&2; exit 1; }
+
+# Once the program answers --version (it prints and exits, no display needed),
+# the installed one must name this release; until then it ignores --help and
+# opens its window, which the time limit ends.
+if help=$(cd "$folder" && QT_QPA_PLATFORM=offscreen timeout 5 "$program" --help 2>/dev/null) &&
+  grep -q -- --version <<<"$help"; then
+  reported=$(env -u DISPLAY "$program" --version)
+  grep -qF "$version" <<<"$reported" || { echo "FAIL: --version says '$reported', not $version" >&2; exit 1; }
+  echo "--version: $reported"
+fi
+
+cd "$folder"
+"$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name '^Zorvik 2\.0$' | head -n 1) ||
+  { echo "FAIL: the game's window did not appear" >&2; exit 1; }
+echo "window $window: $(xdotool getwindowname "$window")"
+
+# The nine inner cells, each at its centre; the first question's answer is
+# among them, so clicking each once uncovers at least one piece of the picture.
+cells=()
+for y in 173 246 319; do
+  for x in 116 189 262; do cells+=("$x $y"); done
+done
+colours_in_cells() {
+  import -window "$window" "$scratch/window.png"
+  for cell in "${cells[@]}"; do
+    read -r x y <<<"$cell"
+    convert "$scratch/window.png" -crop "60x60+$((x - 30))+$((y - 30))" +repage -format '%k ' info:
+  done
+}
+read -ra before <<<"$(colours_in_cells)"
+for cell in "${cells[@]}"; do
+  read -r x y <<<"$cell"
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+  # Past the blink of the answer, which ends with a right cell hidden.
+  sleep 1
+done
+read -ra after <<<"$(colours_in_cells)"
+# A cell's face holds a number in a few shades; the picture under it, hundreds.
+uncovered=0
+for i in "${!cells[@]}"; do
+  if [ "${after[i]}" -ge 200 ] && [ "${after[i]}" -ge $((2 * before[i])) ]; then uncovered=$((uncovered + 1)); fi
+done
+echo "colours in the inner cells before: ${before[*]}; after: ${after[*]}"
+[ "$uncovered" -gt 0 ] || { echo "FAIL: no piece of a picture was uncovered" >&2; exit 1; }
+
+"$close_window" "$window"
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.2
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "FAIL: the game did not close when its window was asked to" >&2
+  exit 1
+fi
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || { echo "FAIL: the game ended with status $status" >&2; exit 1; }
+echo "the installed game showed $uncovered piece(s) of a picture and closed"
