@@ -65,11 +65,20 @@ for cell in "${cells[@]}"; do
   # Past the blink of the answer, which ends with a right cell hidden.
   sleep 1
 done
-read -ra after <<<"$(colours_in_cells)"
 # A cell's face holds a number in a few shades; the picture under it, hundreds.
-uncovered=0
-for i in "${!cells[@]}"; do
-  if [ "${after[i]}" -ge 200 ] && [ "${after[i]}" -ge $((2 * before[i])) ]; then uncovered=$((uncovered + 1)); fi
+# On a busy machine the blinks may run late: look again for a while.
+count_uncovered() {
+  local i
+  read -ra after <<<"$(colours_in_cells)"
+  uncovered=0
+  for i in "${!cells[@]}"; do
+    if [ "${after[i]}" -ge 200 ] && [ "${after[i]}" -ge $((2 * before[i])) ]; then uncovered=$((uncovered + 1)); fi
+  done
+}
+for _ in $(seq 20); do
+  count_uncovered
+  [ "$uncovered" -gt 0 ] && break
+  sleep 0.5
 done
 echo "colours in the inner cells before: ${before[*]}; after: ${after[*]}"
 [ "$uncovered" -gt 0 ] || { echo "FAIL: no piece of a picture was uncovered" >&2; exit 1; }
