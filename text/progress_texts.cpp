@@ -2,16 +2,12 @@
 
 #include <array>
 
+#include "text/in_three_languages.h"
+
 namespace zorvik {
 namespace {
 
-struct Entry {
-  const char* ukrainian;
-  const char* russian;
-  const char* english;
-};
-
-constexpr std::array<Entry, 18> Table = {{
+constexpr std::array<InThreeLanguages, 18> Table = {{
     {"Zorvik 2.0 — успіхи", "Zorvik 2.0 — успехи", "Zorvik 2.0 — progress"},
     {"Успіхи гравця %1", "Успехи игрока %1", "Progress of %1"},
     {"Відповідей ще немає. Коли дитина пограє, тут з'явиться кожен приклад таблиць від 2 до 9, "
@@ -50,16 +46,7 @@ constexpr std::array<Entry, 18> Table = {{
 }  // namespace
 
 std::string progressText(ProgressText key, Language language) {
-  const Entry& entry = Table[static_cast<std::size_t>(key)];
-  switch (language) {
-    case Language::Ukrainian:
-      return entry.ukrainian;
-    case Language::Russian:
-      return entry.russian;
-    case Language::English:
-      return entry.english;
-  }
-  return entry.english;
+  return Table[static_cast<std::size_t>(key)].in(language);
 }
 
 }  // namespace zorvik

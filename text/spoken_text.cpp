@@ -2,18 +2,14 @@
 
 #include <array>
 
+#include "text/in_three_languages.h"
+
 namespace zorvik {
 namespace {
 
-struct Entry {
-  const char* ukrainian;
-  const char* russian;
-  const char* english;
-};
-
 // "Right" and "Wrong" start with different sounds and differ in length, so a
 // child tells them apart from the first syllable.
-constexpr std::array<Entry, 11> Table = {{
+constexpr std::array<InThreeLanguages, 11> Table = {{
     {"Правильно!", "Правильно!", "Right!"},
     {"Помилка.", "Ошибка.", "Wrong."},
     {"Правильні відповіді", "Правильные ответы", "Right answers"},
@@ -30,16 +26,7 @@ constexpr std::array<Entry, 11> Table = {{
 }  // namespace
 
 std::string spokenText(SpokenKey key, Language language) {
-  const Entry& entry = Table[static_cast<std::size_t>(key)];
-  switch (language) {
-    case Language::Russian:
-      return entry.russian;
-    case Language::English:
-      return entry.english;
-    case Language::Ukrainian:
-      break;
-  }
-  return entry.ukrainian;
+  return Table[static_cast<std::size_t>(key)].in(language);
 }
 
 }  // namespace zorvik

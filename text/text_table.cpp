@@ -3,19 +3,14 @@
 #include <array>
 
 #include "build_settings.h"
+#include "text/in_three_languages.h"
 
 namespace zorvik {
 namespace {
 
-struct Entry {
-  const char* ukrainian;
-  const char* russian;
-  const char* english;
-};
-
 // Every blank counts: several texts start or end with blanks, or have two
 // between words, and "Let`s" is written with the grave accent.
-constexpr std::array<Entry, 16> Table = {{
+constexpr std::array<InThreeLanguages, 16> Table = {{
     {"Zorvik 2.0", "Zorvik 2.0", "Zorvik 2.0"},
     {"Скачати  цю  та  інші  програми  на  сайті ", "Скачать эту и другие программы на ",
      "Download this and other programs on the "},
@@ -42,16 +37,7 @@ constexpr std::array<Entry, 16> Table = {{
 }  // namespace
 
 std::string text(TextKey key, Language language) {
-  const Entry& entry = Table[static_cast<std::size_t>(key)];
-  switch (language) {
-    case Language::Ukrainian:
-      return entry.ukrainian;
-    case Language::Russian:
-      return entry.russian;
-    case Language::English:
-      return entry.english;
-  }
-  return entry.ukrainian;
+  return Table[static_cast<std::size_t>(key)].in(language);
 }
 
 std::string textWithNumber(TextKey key, Language language, int number) {
