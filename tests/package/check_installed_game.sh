@@ -51,28 +51,32 @@ cells=()
 for y in 173 246 319; do
   for x in 116 189 262; do cells+=("$x $y"); done
 done
-colours_in_cells() {
-  import -window "$window" "$scratch/window.png"
-  for cell in "${cells[@]}"; do
-    read -r x y <<<"$cell"
-    convert "$scratch/window.png" -crop "60x60+$((x - 30))+$((y - 30))" +repage -format '%k ' info:
-  done
+crop_of_cell() { # screenshot, cell
+  local x y
+  read -r x y <<<"$2"
+  convert "$1" -crop "60x60+$((x - 30))+$((y - 30))" +repage "$scratch/cell-$(basename "$1")"
+  echo "$scratch/cell-$(basename "$1")"
 }
-read -ra before <<<"$(colours_in_cells)"
+import -window "$window" "$scratch/before.png"
 for cell in "${cells[@]}"; do
   read -r x y <<<"$cell"
   xdotool mousemove --window "$window" "$x" "$y" click 1
   # Past the blink of the answer, which ends with a right cell hidden.
   sleep 1
 done
-# A cell's face holds a number in a few shades; the picture under it, hundreds.
-# On a busy machine the blinks may run late: look again for a while.
+# A wrong cell blinks and comes back as it was; a right one goes, and the
+# picture under it shows in most of its pixels. On a busy machine the blinks
+# may run late: look again for a while.
 count_uncovered() {
-  local i
-  read -ra after <<<"$(colours_in_cells)"
+  local cell changed
+  import -window "$window" "$scratch/after.png"
   uncovered=0
-  for i in "${!cells[@]}"; do
-    if [ "${after[i]}" -ge 200 ] && [ "${after[i]}" -ge $((2 * before[i])) ]; then uncovered=$((uncovered + 1)); fi
+  changes=()
+  for cell in "${cells[@]}"; do
+    changed=$(compare -metric AE -fuzz 10% "$(crop_of_cell "$scratch/before.png" "$cell")" \
+      "$(crop_of_cell "$scratch/after.png" "$cell")" null: 2>&1 || true)
+    changes+=("$changed")
+    if [ "${changed%%.*}" -ge 1800 ]; then uncovered=$((uncovered + 1)); fi
   done
 }
 for _ in $(seq 20); do
@@ -80,7 +84,7 @@ for _ in $(seq 20); do
   [ "$uncovered" -gt 0 ] && break
   sleep 0.5
 done
-echo "colours in the inner cells before: ${before[*]}; after: ${after[*]}"
+echo "pixels changed in each inner cell (of 3600): ${changes[*]}"
 [ "$uncovered" -gt 0 ] || { echo "FAIL: no piece of a picture was uncovered" >&2; exit 1; }
 
 "$close_window" "$window"
