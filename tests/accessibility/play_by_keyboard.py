@@ -21,6 +21,10 @@ QUESTION = re.compile(r"^(\d) x (\d) = ?$")
 RIGHT = {"uk": "Правильно!", "en": "Right!"}
 WRONG = {"uk": "Помилка.", "en": "Wrong."}
 MOST_KEYS_FOR_A_TABLE = 30
+QUESTIONS_IN_A_TABLE = 9
+# Every wait is for a state, never for a time; the deadline only ends a wait
+# that will never be met, and is long enough for a machine busy with builds.
+DEADLINE = 60
 
 failures = []
 heard = []  # (event type, role, name, detail1, any_data) as they came
@@ -40,16 +44,25 @@ def hear(event):
         pass
 
 
+def holds(condition):
+    """A condition read off the bus; an object that goes while it is read (a
+    cell that hides) counts as not yet."""
+    try:
+        return bool(condition())
+    except Exception:
+        return False
+
+
 def pump(seconds, until=lambda: False):
     context = GLib.MainContext.default()
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         while context.iteration(False):
             pass
-        if until():
+        if holds(until):
             return True
         time.sleep(0.02)
-    return until()
+    return holds(until)
 
 
 def walk(node):
@@ -116,40 +129,64 @@ def type_answer(game, number, language, right):
     before = game.question().name
     game.press(*list(str(number)), "Return")
     word = RIGHT[language] if right else WRONG[language]
-    check(pump(10, lambda: any(e[0].startswith("object:state-changed:showing")
-                              and e[1] == "notification" and e[2].startswith(word) for e in heard)),
+    check(pump(DEADLINE, lambda: any(e[0].startswith("object:state-changed:showing")
+                                    and e[1] == "notification" and e[2].startswith(word)
+                                    for e in heard)),
           f"'{word}' announced after answering {number} to '{before}'")
-    focus = focused(game.app)
-    check(focus is not None and has(focus, pyatspi.STATE_SHOWING),
+    check(pump(DEADLINE, lambda: focus_shows(game)),
           f"the focus is on a showing control after answering {number}")
+
+
+def focus_shows(game):
+    focus = focused(game.app)
+    return focus is not None and has(focus, pyatspi.STATE_SHOWING)
+
+
+def cell_ready(game):
+    """The question stands and the cell with its product shows: a cell still
+    blinking from a wrong answer is hidden half the time and takes no answer."""
+    question = game.question()
+    return question is not None and any(c.name == str(game.product()) for c in game.cells())
 
 
 def play_table(game, language, mistake):
     """Answers every question of a table by typing; returns the keys it took."""
     game.keys = 0
-    check(pump(10, lambda: QUESTION.match((focused(game.app) or game.app).name or "") is not None),
+    check(pump(DEADLINE, lambda: QUESTION.match((focused(game.app) or game.app).name or "")
+               is not None),
           "the question has the focus when the table starts")
     if mistake:
         product = game.product()
         wrong = next(int(c.name) for c in game.cells() if int(c.name) != product)
         type_answer(game, wrong, language, right=False)
-    while game.question() is not None and game.product() and any(
-            c.name == str(game.product()) for c in game.cells()):
+    for answer in range(1, QUESTIONS_IN_A_TABLE + 1):
+        if not pump(DEADLINE, lambda: cell_ready(game)):
+            check(False, f"question {answer} of the table stands with its cell showing")
+            break
         before = game.question().name
         type_answer(game, game.product(), language, right=True)
-        question = game.question()
-        if question is None or not game.cells():
+        if answer == QUESTIONS_IN_A_TABLE:
             break
-        if question.name != before:
-            check(any(e[1] == "notification" and e[2].endswith(question.name) for e in heard)
-                  or focused(game.app) == question,
-                  f"the new question '{question.name}' is signalled")
-    message = pump(10, lambda: (focused(game.app) or game.app).getRoleName() == "label"
+        check(pump(DEADLINE, lambda: game.question() is not None
+                   and game.question().name != before),
+              f"a new question follows '{before}'")
+        question = game.question()
+        check(question is not None
+              and (any(e[1] == "notification" and e[2].endswith(question.name) for e in heard)
+                   or focused(game.app) == question),
+              f"the new question '{question.name if question else ''}' is signalled")
+    message = pump(DEADLINE, lambda: (focused(game.app) or game.app).getRoleName() == "label"
                    and "\n" in (focused(game.app).name or ""))
     check(message, "the message area has the focus at the end of the table")
-    print("Message: " + (focused(game.app).name or "").replace("\n", " / "), flush=True)
+    print("Message: " + ((focused(game.app) or game.app).name or "").replace("\n", " / "),
+          flush=True)
     game.press("Return")
     return game.keys
+
+
+def dealt_in(game):
+    """A new attempt's nine numbers all show and its first question stands."""
+    return len(game.cells()) == QUESTIONS_IN_A_TABLE and cell_ready(game)
 
 
 def main():
@@ -165,21 +202,25 @@ def main():
     check(marked == ["Українська"], f"the current language alone is marked, not {marked}")
 
     play_table(game, "uk", mistake=True)
-    check(pump(5, lambda: game.gauge("Правильні відповіді") == 0), "the gauges start again at 0")
-    pump(10, lambda: len(game.cells()) >= 9)
+    check(pump(DEADLINE, lambda: game.gauge("Правильні відповіді") == 0
+               and game.gauge("Помилки") == 0),
+          "the gauges start again at 0")
+    check(pump(DEADLINE, lambda: dealt_in(game)), "the table is dealt in again")
     keys = play_table(game, "uk", mistake=False)
     print(f"A perfect table by keyboard: {keys} key presses", flush=True)
     check(keys <= MOST_KEYS_FOR_A_TABLE, f"a perfect table takes {keys} keys, at most 30")
 
     english = find(game.app, lambda n: n.getRoleName() == "menu item" and n.name == "English")
     english.queryAction().doAction(0)
-    pump(1, lambda: has(english, pyatspi.STATE_CHECKED))
-    check(has(english, pyatspi.STATE_CHECKED), "English is marked once chosen")
-    pump(10, lambda: len(game.cells()) >= 9)
+    check(pump(DEADLINE, lambda: has(english, pyatspi.STATE_CHECKED)),
+          "English is marked once chosen")
+    check(pump(DEADLINE, lambda: dealt_in(game)), "the table of 3 is dealt in")
     type_answer(game, game.product(), "en", right=True)
-    check(game.gauge("Right answers") == 1, "the right-answer gauge has the value 1 of 9")
-    box = find(game.app, lambda n: n.name.startswith("Table of 2"))
-    check(box is not None and box.name.endswith("passed"), "the passed table of 2 says so")
+    check(pump(DEADLINE, lambda: game.gauge("Right answers") == 1),
+          "the right-answer gauge has the value 1 of 9")
+    check(pump(DEADLINE, lambda: any(n.name.startswith("Table of 2") and n.name.endswith("passed")
+                                     for n in walk(game.app))),
+          "the passed table of 2 says so")
 
     game.process.terminate()
     game.process.wait(10)
