@@ -7,3 +7,5 @@
 set(ZORVIK_QT_PRECOMPILED <QApplication> <QImage> <QObject> <QPainter> <QString> <QTimer> <QWidget>)
 # The test framework and the standard containers, for every test program.
 set(ZORVIK_TEST_PRECOMPILED <gtest/gtest.h> <string> <vector>)
+# Both, and Qt's test library, for the tests of the window.
+set(ZORVIK_QT_TEST_PRECOMPILED ${ZORVIK_TEST_PRECOMPILED} ${ZORVIK_QT_PRECOMPILED} <QTest>)

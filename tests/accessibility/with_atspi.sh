@@ -17,7 +17,7 @@ if [ -z "${ZORVIK_ATSPI_SESSION:-}" ]; then
 fi
 
 runtime=$(mktemp -d)
-export XDG_RUNTIME_DIR="$runtime" HOME="$runtime"
+export XDG_RUNTIME_DIR="$runtime" HOME="$runtime" XDG_DATA_HOME="$runtime/data"
 launcher_pid=
 stop_bus() {
   if [ -n "$launcher_pid" ]; then

@@ -14,6 +14,8 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-}:suppressions=$(cd "$(dirname "$0")" && pw
 
 workdir=$(mktemp -d)
 cd "$workdir"
+# Whatever the game writes for a player stays in the scratch folder.
+export XDG_DATA_HOME="$workdir/data"
 "$probe" >probe.out &
 pid=$!
 trap 'if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi; rm -rf "$workdir"' EXIT

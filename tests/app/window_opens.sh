@@ -9,6 +9,8 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-}:suppressions=$(cd "$(dirname "$0")" && pw
 
 workdir=$(mktemp -d)
 cd "$workdir"
+# Whatever the game writes for a player stays in the scratch folder.
+export XDG_DATA_HOME="$workdir/data"
 "$game" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -rf "$workdir"' EXIT

@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QByteArray>
 
+#include "tests/support/own_data_home.h"
+
 int main(int argc, char* argv[]) {
+  const zorvik::testing::OwnDataHome dataHome;
   qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + ZORVIK_CLASSROOM_SCREEN);
   QApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);

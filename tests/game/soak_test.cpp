@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <random>
 
@@ -15,8 +16,14 @@
 namespace zorvik::testing {
 namespace {
 
-constexpr long EventsInAll = 1'000'000;
 constexpr long EventsPerGameAtMost = 40'000;
+
+// A million events, unless ZORVIK_SOAK_EVENTS says how many: the sanitizer
+// build, where every event costs many times as much, plays fewer.
+long eventsInAll() {
+  const char* count = std::getenv("ZORVIK_SOAK_EVENTS");
+  return count ? std::strtol(count, nullptr, 10) : 1'000'000;
+}
 
 class RandomChild {
  public:
@@ -167,11 +174,12 @@ void expectSound(const TForm1& form, const RandomChild& child) {
   expectAttemptCanBeFinished(form);
 }
 
-TEST(Soak, AMillionRandomEventsKeepTheGameSound) {
+TEST(Soak, RandomEventsKeepTheGameSound) {
+  const long eventsWanted = eventsInAll();
   long events = 0;
   int games = 0;
   int banners = 0;
-  while (events < EventsInAll) {
+  while (events < eventsWanted) {
     GameFixture game(static_cast<unsigned>(games));
     game.files.addFullPack();
     game.start();

@@ -14,6 +14,8 @@ version=$5
 
 rm -rf "$scratch"
 root=$scratch/root
+# Whatever the game writes for a player stays in the scratch folder.
+export XDG_DATA_HOME="$scratch/data"
 mkdir -p "$root"
 for package in "$packages_dir"/zorvik*.deb; do dpkg -x "$package" "$root"; done
 
@@ -47,6 +49,8 @@ echo "window $window: $(xdotool getwindowname "$window")"
 
 # The nine inner cells, each at its centre; the first question's answer is
 # among them, so clicking each once uncovers at least one piece of the picture.
+# Only a cell answered wrong blinks, and each cell is clicked once, so the
+# clicks need not wait for the blinks.
 cells=()
 for y in 173 246 319; do
   for x in 116 189 262; do cells+=("$x $y"); done
@@ -61,8 +65,6 @@ import -window "$window" "$scratch/before.png"
 for cell in "${cells[@]}"; do
   read -r x y <<<"$cell"
   xdotool mousemove --window "$window" "$x" "$y" click 1
-  # Past the blink of the answer, which ends with a right cell hidden.
-  sleep 1
 done
 # A wrong cell blinks and comes back as it was; a right one goes, and the
 # picture under it shows in most of its pixels. On a busy machine the blinks

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstdlib>
+#include <string>
 
 #include "progress/export_progress.h"
 #include "progress_view/progress_view.h"
@@ -19,11 +20,14 @@ namespace {
 class EntryPoints : public ::testing::Test {
  protected:
   void SetUp() override {
+    if (const char* own = std::getenv("XDG_DATA_HOME")) programsDataHome = own;
     setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
     auto record = ProgressRecord::openForWriting(file, "Anna", [](auto&) {});
     record->add(answer(8, 9, 72, 2500, At));
   }
-  void TearDown() override { unsetenv("XDG_DATA_HOME"); }
+  // Back to the test program's own folder, never to the home folder.
+  void TearDown() override { setenv("XDG_DATA_HOME", programsDataHome.c_str(), 1); }
+  std::string programsDataHome;
   TempFolder folder;
   std::filesystem::path file = folder.path() / "zorvik" / "progress.sqlite";
 };

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/own_data_home.h"
+
 #ifdef ZORVIK_TEST_QT_SCALE
 #include <QApplication>
 #endif
 
 int main(int argc, char* argv[]) {
+  const zorvik::testing::OwnDataHome dataHome;
 #ifdef ZORVIK_TEST_QT_SCALE
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_SCALE_FACTOR", ZORVIK_TEST_QT_SCALE);
