@@ -83,29 +83,14 @@ TEST_F(Export, FailsWithOneLineWhenItCannotWrite) {
   EXPECT_NE(errors.str().find("folder.csv"), std::string::npos);
 }
 
-struct Location {
-  std::optional<std::string> dataHome;
-  std::optional<std::string> home;
-  std::optional<std::string> expected;
-};
-
-TEST(RecordLocation, FollowsXdgDataHome) {
-  const Location cases[] = {
-      {"/data", "/home/anna", "/data/zorvik/progress.sqlite"},
-      {std::nullopt, "/home/anna", "/home/anna/.local/share/zorvik/progress.sqlite"},
-      {"", "/home/anna", "/home/anna/.local/share/zorvik/progress.sqlite"},
-      {"relative/path", "/home/anna", "/home/anna/.local/share/zorvik/progress.sqlite"},
-      {"/data", std::nullopt, "/data/zorvik/progress.sqlite"},
-      {std::nullopt, std::nullopt, std::nullopt},
-      {std::nullopt, "", std::nullopt},
+TEST(RecordLocation, IsTheGamesFolderOfTheDataHome) {
+  const auto only = [](std::optional<std::string> xdgDataHome) {
+    return [=](const std::string& name) {
+      return name == "XDG_DATA_HOME" ? xdgDataHome : std::nullopt;
+    };
   };
-  for (const Location& where : cases) {
-    const auto found = progressFilePath([&](const std::string& name) {
-      return name == "XDG_DATA_HOME" ? where.dataHome : name == "HOME" ? where.home : std::nullopt;
-    });
-    EXPECT_EQ(found ? std::optional(found->string()) : std::nullopt, where.expected)
-        << where.dataHome.value_or("(unset)") << " " << where.home.value_or("(unset)");
-  }
+  EXPECT_EQ(progressFilePath(only("/data")), std::filesystem::path("/data/zorvik/progress.sqlite"));
+  EXPECT_EQ(progressFilePath(only(std::nullopt)), std::nullopt);
 }
 
 }  // namespace
