@@ -80,9 +80,4 @@ std::int64_t SqliteStatement::number(int column) const {
   return sqlite3_column_int64(statement_, column);
 }
 
-std::optional<std::int64_t> SqliteStatement::optionalNumber(int column) const {
-  if (sqlite3_column_type(statement_, column) == SQLITE_NULL) return std::nullopt;
-  return number(column);
-}
-
 }  // namespace zorvik

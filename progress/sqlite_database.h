@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -60,7 +59,6 @@ class SqliteStatement {
   void reset();
 
   std::int64_t number(int column) const;
-  std::optional<std::int64_t> optionalNumber(int column) const;
 
  private:
   SqliteDatabase& db_;
