@@ -115,7 +115,7 @@ void ProgressWindow::reload(std::int64_t nowMs) {
   try {
     facts = record_->facts();
     days = record_->answersPerDay(
-        today.addDays(1 - PracticeChart::Days).startOfDay().toMSecsSinceEpoch());
+        today.addDays(1 - PracticeChart::Days).startOfDay().toMSecsSinceEpoch(), nowMs);
   } catch (const std::exception& error) {
     emptyNote_->setText(textOf(ProgressText::CannotRead).arg(QString::fromUtf8(error.what())));
     emptyNote_->setVisible(true);
