@@ -3,7 +3,8 @@
 // or stray bytes as cameras write them, each behind the byte that picks the
 // decoding target, caption files with each line end and code-page byte, and
 // short sounds in every encoding the game plays; and into <folder>/records
-// progress records: a sound one, one cut short and one of a later version.
+// progress records: a sound one, one cut short, one of a later version and
+// one with numbers at the ends of their range.
 
 #include <filesystem>
 #include <fstream>
@@ -130,6 +131,16 @@ void writeRecords(const fs::path& folder) {
   fs::copy_file(sound, later, fs::copy_options::overwrite_existing);
   zorvik::SqliteDatabase(later, zorvik::SqliteDatabase::Access::ReadWrite)
       .execute("PRAGMA journal_mode = DELETE; PRAGMA user_version = 2");
+
+  const fs::path extreme = folder / "extreme-numbers.sqlite";
+  fs::copy_file(sound, extreme, fs::copy_options::overwrite_existing);
+  zorvik::SqliteDatabase(extreme, zorvik::SqliteDatabase::Access::ReadWrite)
+      .execute(
+          "PRAGMA journal_mode = DELETE;"
+          "UPDATE answers SET answered_at = 9223372036854775807, answer_ms = -1 WHERE id = 1;"
+          "UPDATE answers SET answered_at = -9223372036854775808 WHERE id = 2;"
+          "UPDATE fact_totals SET answers = 9223372036854775807, "
+          "last_answered = -9223372036854775808");
 }
 
 }  // namespace

@@ -1,64 +1,62 @@
 // Any bytes at all may sit where the progress record should be: a disk that
-// failed, a copy cut short, another program's file. Opening it for recording
-// must either give a record that takes an answer and sums it up, or fail with
-// an error the recorder reports in one line; a file it cannot read is moved
-// aside exactly as it was, never deleted, and a new record started.
+// failed, a copy cut short, another program's file. Opening them for reading
+// or for recording must either give a record that sums itself up for the
+// parent's window and the export, and takes an answer, or fail with an error
+// the game reports in one line. The bytes are opened in memory, with the same
+// checks as a file, so thousands of files are tried a second.
 
-#include <unistd.h>
+#include <sqlite3.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
-#include <string>
+#include <string_view>
 
+#include "progress/fact_mastery.h"
+#include "progress/progress_csv.h"
 #include "progress/progress_record.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+// 2026-12-14 15:00:00 UTC
+constexpr std::int64_t Now = 1797260400000;
+constexpr std::int64_t FourWeeksMs = 28LL * 24 * 60 * 60 * 1000;
 
-std::string readAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-const fs::path& folder() {
-  static const fs::path path =
-      fs::temp_directory_path() / ("zorvik-fuzz-progress-" + std::to_string(getpid()));
-  return path;
+// What the parent's window and the export read from a record.
+void summarise(zorvik::ProgressRecord& record) {
+  const auto facts = record.facts();
+  if (facts.size() != zorvik::FactCount) __builtin_trap();
+  zorvik::factsNeedingPractice(facts, 5);
+  zorvik::progressCsv(facts);
+  record.answersPerDay(Now - FourWeeksMs, Now);
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
-  fs::remove_all(folder());
-  fs::create_directories(folder());
-  const fs::path file = folder() / "progress.sqlite";
-  std::ofstream(file, std::ios::binary) << bytes;
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // Each input opens a connection or two: without the look-aside buffer and
+  // the page cache's first bulk each opens without a large allocation, and
+  // without the memory statistics without a lock at each allocation. None of
+  // it changes what SQLite reads.
+  sqlite3_config(SQLITE_CONFIG_LOOKASIDE, 0, 0);
+  sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+  sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  return 0;
+}
 
-  std::string note;
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   try {
-    auto record = zorvik::ProgressRecord::openForWriting(
-        file, "", [&](const std::string& line) { note = line; });
-    record->add({{1, 2, 3, 6, true, 1000}, 1797260400000});
-    const auto facts = record->facts();
-    if (facts.size() != zorvik::FactCount || facts[2].answers < 1) __builtin_trap();
+    summarise(*zorvik::ProgressRecord::openCopyForReading(bytes, ""));
+  } catch (const std::runtime_error&) {
+    // The window and the export say in one line that the record cannot be read.
+  }
+  try {
+    auto record = zorvik::ProgressRecord::openCopyForWriting(bytes, "");
+    record->add({{1, 2, 3, 6, true, 1000}, Now});
+    summarise(*record);
   } catch (const std::runtime_error&) {
     // A record it may not touch, or one that cannot be written: one line, play goes on.
-  }
-  if (!note.empty()) {
-    bool keptAsItWas = false;
-    for (const auto& entry : fs::directory_iterator(folder())) {
-      const std::string name = entry.path().filename().string();
-      if (name.starts_with("progress.sqlite.damaged-") && !name.ends_with("-wal") &&
-          !name.ends_with("-shm"))
-        keptAsItWas = readAll(entry.path()) == bytes;
-    }
-    if (!keptAsItWas) __builtin_trap();
   }
   return 0;
 }

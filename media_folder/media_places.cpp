@@ -1,9 +1,9 @@
 #include "media_folder/media_places.h"
 
-#include <cstdlib>
 #include <system_error>
 
 #include "build_settings.h"
+#include "user_folders/data_home.h"
 
 namespace zorvik {
 namespace {
@@ -11,11 +11,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string MediaFolderName = "Bin";
-
-std::string environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
 
 char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -40,14 +35,6 @@ bool holdsMediaFolder(const fs::path& folder) {
   return false;
 }
 
-// The XDG rules: an unset, empty or relative XDG_DATA_HOME means ~/.local/share.
-std::optional<fs::path> ownFolderFor(const MediaSearch& search) {
-  const fs::path dataHome = search.dataHome;
-  if (dataHome.is_absolute()) return dataHome / "zorvik";
-  if (search.home.empty()) return std::nullopt;
-  return fs::path(search.home) / ".local" / "share" / "zorvik";
-}
-
 }  // namespace
 
 MediaSearch searchOfThisProgram() {
@@ -60,14 +47,13 @@ MediaSearch searchOfThisProgram() {
     search.installedPack =
         (program.parent_path() / build_settings::MediaPackFromProgram).lexically_normal();
   }
-  search.dataHome = environment("XDG_DATA_HOME");
-  search.home = environment("HOME");
+  search.dataHome = dataHome();
   return search;
 }
 
 MediaPlaces findMediaPlaces(const MediaSearch& search) {
   MediaPlaces places;
-  places.ownFolder = ownFolderFor(search);
+  if (search.dataHome) places.ownFolder = *search.dataHome / "zorvik";
   for (const fs::path& folder : {search.workingFolder, search.installedPack}) {
     if (folder.empty()) continue;
     places.packSearched.push_back(folder / MediaFolderName);

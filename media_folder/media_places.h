@@ -19,9 +19,9 @@ struct MediaSearch {
   std::filesystem::path workingFolder;
   // Where the pack installed with the program would be: the folder holding its Bin.
   std::filesystem::path installedPack;
-  // $XDG_DATA_HOME and $HOME, empty when unset.
-  std::string dataHome;
-  std::string home;
+  // The user's data home, where the parent's own folder lies; nothing when
+  // the environment names none.
+  std::optional<std::filesystem::path> dataHome;
 };
 
 struct MediaPlaces {

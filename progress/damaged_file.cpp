@@ -1,17 +1,16 @@
 #include "progress/damaged_file.h"
 
-#include <ctime>
+#include <chrono>
+
+#include "progress/utc_text.h"
 
 namespace zorvik {
 namespace {
 
 std::string utcStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
-  return stamp;
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return utcText(std::chrono::duration_cast<std::chrono::milliseconds>(now).count(),
+                 "%Y%m%dT%H%M%SZ");
 }
 
 // A name no file has yet: a second damaged file in the same second gets a number.

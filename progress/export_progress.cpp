@@ -1,11 +1,11 @@
 #include "progress/export_progress.h"
 
-#include <fstream>
 #include <iostream>
 
 #include "progress/progress_csv.h"
 #include "progress/progress_record.h"
 #include "progress/record_location.h"
+#include "progress/whole_file.h"
 
 namespace zorvik {
 
@@ -25,16 +25,15 @@ int exportProgress(const std::optional<std::filesystem::path>& recordFile, const
       return 1;
     }
   }
+  const std::string csv = progressCsv(facts);
   if (file == "-") {
-    writeProgressCsv(standardOutput, facts);
+    standardOutput << csv;
     standardOutput.flush();
     return standardOutput ? 0 : 1;
   }
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  writeProgressCsv(out, facts);
-  out.close();
-  if (!out) {
-    errors << "zorvik: the progress cannot be written to " << file << std::endl;
+  if (const std::error_code failure = writeWholeFile(file, csv)) {
+    errors << "zorvik: the progress cannot be written to " << file << ": " << failure.message()
+           << std::endl;
     return 1;
   }
   return 0;

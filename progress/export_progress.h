@@ -9,9 +9,10 @@ namespace zorvik {
 
 // What `zorvik --export-progress FILE [--player NAME]` does: writes the CSV of
 // the player's record ("" is the default player) to FILE, or to standard
-// output for "-". Needs no display. Returns the program's exit status: 0 when
-// written, 1 with one line on stderr when the record cannot be read or FILE
-// cannot be written.
+// output for "-". FILE is replaced whole or not at all. Needs no display.
+// Returns the program's exit status: 0 when written, 1 with one line on stderr
+// that says whether the record cannot be read or FILE cannot be written, and
+// why.
 int exportProgress(const std::string& file, const std::string& player);
 
 // The same from the record in `recordFile` (nothing: there is no folder for

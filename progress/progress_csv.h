@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,9 +9,7 @@ namespace zorvik {
 
 // The header and one row per fact, for a spreadsheet:
 // factor_a,factor_b,answers,right,wrong,median_answer_ms,last_answered
-void writeProgressCsv(std::ostream& out, const std::vector<FactSummary>& facts);
-
-// "2026-12-14T18:06:30Z"
-std::string isoUtc(std::int64_t msSinceEpoch);
+// with last_answered in UTC, as "2026-12-14T18:06:30Z".
+std::string progressCsv(const std::vector<FactSummary>& facts);
 
 }  // namespace zorvik

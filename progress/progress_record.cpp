@@ -1,7 +1,9 @@
 #include "progress/progress_record.h"
 
+#include <algorithm>
 #include <bit>
 #include <ctime>
+#include <numeric>
 #include <system_error>
 
 #include "progress/damaged_file.h"
@@ -15,14 +17,25 @@ namespace {
 // copy that holds the file for good does not keep answers waiting.
 constexpr int BusyTimeoutMs = 2000;
 
+// What a record passes before anything is written to it: SQLite's own check,
+// then the schema this build writes. Before anything is written: a file that
+// is not ours must be moved aside exactly as it was.
+void checkForWriting(SqliteDatabase& db) {
+  const std::string check = db.queryText("PRAGMA quick_check");
+  if (check != "ok") throw SqliteError(SQLITE_CORRUPT, "the record fails its check: " + check);
+  bringSchemaUpToDate(db);
+}
+
+void checkForReading(SqliteDatabase& db) {
+  if (db.queryNumber("PRAGMA user_version") != ProgressRecord::SchemaVersion) {
+    throw SqliteError(SQLITE_NOTADB, "the file is not a progress record this version can read");
+  }
+}
+
 std::unique_ptr<SqliteDatabase> openChecked(const std::filesystem::path& file) {
   auto db = std::make_unique<SqliteDatabase>(file, SqliteDatabase::Access::ReadWriteCreate);
   sqlite3_busy_timeout(db->handle(), BusyTimeoutMs);
-  const std::string check = db->queryText("PRAGMA quick_check");
-  if (check != "ok") throw SqliteError(SQLITE_CORRUPT, "the record fails its check: " + check);
-  // Before anything is written: a file that is not ours must be moved aside
-  // exactly as it was.
-  bringSchemaUpToDate(*db);
+  checkForWriting(*db);
   if (db->queryText("PRAGMA journal_mode = WAL") != "wal") {
     throw SqliteError(SQLITE_CANTOPEN, "the record cannot be kept in WAL mode");
   }
@@ -50,6 +63,14 @@ std::int64_t localDayStart(std::int64_t ms) {
 // the clocks.
 std::int64_t nextDayStart(std::int64_t dayStartMs) {
   return localDayStart(dayStartMs + 26LL * 60 * 60 * 1000);
+}
+
+// Totals that no run of answers adds up to: the file was damaged.
+bool totalsCannotBe(std::int64_t answers, std::int64_t right, std::int64_t recentAnswers,
+                    std::int64_t recentBits) {
+  return answers < 1 || right < 0 || right > answers || recentAnswers < 0 ||
+         recentAnswers > std::min<std::int64_t>(answers, RecentAnswers) || recentBits < 0 ||
+         recentBits >= (std::int64_t{1} << recentAnswers);
 }
 
 class ReadTransaction {
@@ -95,11 +116,22 @@ std::unique_ptr<ProgressRecord> ProgressRecord::openForReading(const std::filesy
     // shared memory. The file is never made here.
     db = std::make_unique<SqliteDatabase>(file, SqliteDatabase::Access::ReadWrite);
     sqlite3_busy_timeout(db->handle(), BusyTimeoutMs);
-    const std::int64_t version = db->queryNumber("PRAGMA user_version");
-    if (version != SchemaVersion) {
-      throw SqliteError(SQLITE_NOTADB, "the file is not a progress record this version can read");
-    }
+    checkForReading(*db);
   }
+  return std::unique_ptr<ProgressRecord>(new ProgressRecord(std::move(db), std::move(player)));
+}
+
+std::unique_ptr<ProgressRecord> ProgressRecord::openCopyForWriting(std::string_view bytes,
+                                                                   std::string player) {
+  std::unique_ptr<SqliteDatabase> db = SqliteDatabase::inMemory(bytes);
+  checkForWriting(*db);
+  return std::unique_ptr<ProgressRecord>(new ProgressRecord(std::move(db), std::move(player)));
+}
+
+std::unique_ptr<ProgressRecord> ProgressRecord::openCopyForReading(std::string_view bytes,
+                                                                   std::string player) {
+  std::unique_ptr<SqliteDatabase> db = SqliteDatabase::inMemory(bytes);
+  checkForReading(*db);
   return std::unique_ptr<ProgressRecord>(new ProgressRecord(std::move(db), std::move(player)));
 }
 
@@ -156,35 +188,38 @@ std::vector<FactSummary> ProgressRecord::facts() {
     fact.answers = totals.number(2);
     fact.right = totals.number(3);
     fact.lastAnsweredMs = totals.number(4);
-    fact.recentAnswers = static_cast<int>(totals.number(5));
-    fact.recentRight = std::popcount(static_cast<unsigned>(totals.number(6)));
+    const std::int64_t recentAnswers = totals.number(5);
+    const std::int64_t recentBits = totals.number(6);
+    if (totalsCannotBe(fact.answers, fact.right, recentAnswers, recentBits)) {
+      throw SqliteError(SQLITE_CORRUPT, "the totals of " + std::to_string(a) + " x " +
+                                            std::to_string(b) + " are damaged");
+    }
+    fact.recentAnswers = static_cast<int>(recentAnswers);
+    fact.recentRight = std::popcount(static_cast<unsigned>(recentBits));
 
     // An even count has two middle times; the median is their mean, rounded down.
-    const std::int64_t middleCount = 2 - fact.answers % 2;
     middle.reset();
     middle.bind(1, player_);
     middle.bind(2, a);
     middle.bind(3, b);
-    middle.bind(4, middleCount);
+    middle.bind(4, 2 - fact.answers % 2);
     middle.bind(5, (fact.answers - 1) / 2);
-    std::int64_t sum = 0;
-    std::int64_t found = 0;
-    while (middle.step()) {
-      sum += middle.number(0);
-      ++found;
+    if (middle.step()) {
+      const std::int64_t lower = middle.number(0);
+      fact.medianAnswerMs = middle.step() ? std::midpoint(lower, middle.number(0)) : lower;
     }
-    if (found > 0) fact.medianAnswerMs = sum / found;
   }
   return facts;
 }
 
-std::vector<DayCount> ProgressRecord::answersPerDay(std::int64_t fromMs) {
+std::vector<DayCount> ProgressRecord::answersPerDay(std::int64_t fromMs, std::int64_t toMs) {
   std::vector<DayCount> days;
   if (!db_) return days;
   const ReadTransaction snapshot(*db_);
-  SqliteStatement times(*db_, record_queries::AnswerTimesSince);
+  SqliteStatement times(*db_, record_queries::AnswerTimesBetween);
   times.bind(1, player_);
   times.bind(2, localDayStart(fromMs));
+  times.bind(3, nextDayStart(localDayStart(toMs)));
   std::int64_t dayEnd = 0;
   while (times.step()) {
     const std::int64_t at = times.number(0);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "progress/recorded_answer.h"
@@ -33,13 +34,21 @@ class ProgressRecord {
   // record and is not made. Throws SqliteError for a file it cannot read.
   static std::unique_ptr<ProgressRecord> openForReading(const std::filesystem::path& file,
                                                         std::string player);
+  // The same two from a copy of a file's bytes, held in memory, with the same
+  // checks; nothing touches the disk, so a file openForWriting would move
+  // aside throws here instead. For the fuzzer, which tries many files a second.
+  static std::unique_ptr<ProgressRecord> openCopyForWriting(std::string_view bytes,
+                                                            std::string player);
+  static std::unique_ptr<ProgressRecord> openCopyForReading(std::string_view bytes,
+                                                            std::string player);
 
   void add(const RecordedAnswer& answer);
-  // All FactCount facts, by factor_a, then factor_b.
+  // All FactCount facts, by factor_a, then factor_b. Throws SqliteError when
+  // a fact's totals cannot be true.
   std::vector<FactSummary> facts();
-  // Answers per local day from the day that holds `fromMs` on, days without
-  // answers left out.
-  std::vector<DayCount> answersPerDay(std::int64_t fromMs);
+  // Answers per local day from the day that holds `fromMs` to the one that
+  // holds `toMs`, days without answers left out.
+  std::vector<DayCount> answersPerDay(std::int64_t fromMs, std::int64_t toMs);
   // Deletes this player's answers.
   void forget();
 

@@ -1,20 +1,14 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <optional>
-#include <string>
+
+#include "user_folders/data_home.h"
 
 namespace zorvik {
 
-// Reads an environment variable; nothing when it is not set.
-using Environment = std::function<std::optional<std::string>(const std::string& name)>;
-
-std::optional<std::string> processEnvironment(const std::string& name);
-
-// $XDG_DATA_HOME/zorvik/progress.sqlite, with XDG_DATA_HOME ~/.local/share
-// when it is unset, empty or not an absolute path; nothing when not even HOME
-// says where the user's files are.
+// progress.sqlite in the game's folder of the data home; nothing when there is
+// no data home.
 std::optional<std::filesystem::path> progressFilePath(
     const Environment& environment = processEnvironment);
 

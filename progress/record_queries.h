@@ -58,8 +58,8 @@ inline constexpr const char* MiddleAnswerTimes =
     "SELECT answer_ms FROM answers WHERE player = ?1 AND factor_a = ?2 AND factor_b = ?3 "
     "ORDER BY answer_ms LIMIT ?4 OFFSET ?5";
 
-inline constexpr const char* AnswerTimesSince =
-    "SELECT answered_at FROM answers WHERE player = ?1 AND answered_at >= ?2 "
+inline constexpr const char* AnswerTimesBetween =
+    "SELECT answered_at FROM answers WHERE player = ?1 AND answered_at >= ?2 AND answered_at < ?3 "
     "ORDER BY answered_at";
 
 inline constexpr const char* ForgetAnswers = "DELETE FROM answers WHERE player = ?1";

@@ -1,5 +1,7 @@
 #include "progress/sqlite_database.h"
 
+#include <cstring>
+
 namespace zorvik {
 
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Access access) {
@@ -16,6 +18,26 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Access access)
 }
 
 SqliteDatabase::~SqliteDatabase() { sqlite3_close(db_); }
+
+std::unique_ptr<SqliteDatabase> SqliteDatabase::inMemory(std::string_view bytes) {
+  auto db = std::make_unique<SqliteDatabase>(":memory:", Access::ReadWriteCreate);
+  // An empty file is an empty database, as the new one already is.
+  if (bytes.empty()) return db;
+  const auto size = static_cast<sqlite3_int64>(bytes.size());
+  auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+  if (!copy) throw SqliteError(SQLITE_NOMEM, sqlite3_errstr(SQLITE_NOMEM));
+  std::memcpy(copy, bytes.data(), bytes.size());
+  // The header's write and read versions, 2 for WAL mode, at bytes 18 and 19.
+  for (std::size_t at : {18, 19}) {
+    if (bytes.size() > at && copy[at] == 2) copy[at] = 1;
+  }
+  // SQLite owns the copy from here on, and frees it even when this fails.
+  const int code =
+      sqlite3_deserialize(db->db_, "main", copy, size, size,
+                          SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+  if (code != SQLITE_OK) db->fail(code);
+  return db;
+}
 
 void SqliteDatabase::fail(int code) const { throw SqliteError(code, sqlite3_errmsg(db_)); }
 
@@ -78,11 +100,6 @@ void SqliteStatement::reset() {
 
 std::int64_t SqliteStatement::number(int column) const {
   return sqlite3_column_int64(statement_, column);
-}
-
-std::optional<std::int64_t> SqliteStatement::optionalNumber(int column) const {
-  if (sqlite3_column_type(statement_, column) == SQLITE_NULL) return std::nullopt;
-  return number(column);
 }
 
 }  // namespace zorvik

@@ -7,9 +7,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace zorvik {
 
@@ -28,6 +29,11 @@ class SqliteDatabase {
   enum class Access { ReadWrite, ReadWriteCreate };
 
   SqliteDatabase(const std::filesystem::path& file, Access access);
+  // A copy of a database file's bytes, held in memory: nothing is read from or
+  // written to the disk. SQLite keeps no database in memory in WAL mode, so a
+  // file written in WAL mode is read as in rollback mode, as on disk without
+  // its -wal file.
+  static std::unique_ptr<SqliteDatabase> inMemory(std::string_view bytes);
   ~SqliteDatabase();
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
@@ -60,7 +66,6 @@ class SqliteStatement {
   void reset();
 
   std::int64_t number(int column) const;
-  std::optional<std::int64_t> optionalNumber(int column) const;
 
  private:
   SqliteDatabase& db_;

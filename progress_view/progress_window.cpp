@@ -5,10 +5,10 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QVBoxLayout>
-#include <fstream>
 
 #include "progress/fact_mastery.h"
 #include "progress/progress_csv.h"
+#include "progress/whole_file.h"
 
 namespace zorvik {
 namespace {
@@ -96,6 +96,9 @@ ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std
                                         QStringLiteral("progress.csv"),
                                         QStringLiteral("CSV (*.csv)"));
   };
+  showProblem = [this](const QString& title, const QString& text) {
+    QMessageBox::warning(this, title, text);
+  };
   connect(exportButton_, &QPushButton::clicked, this, [this] { exportToFile(); });
   connect(forgetButton_, &QPushButton::clicked, this, [this] { forget(); });
 }
@@ -112,7 +115,7 @@ void ProgressWindow::reload(std::int64_t nowMs) {
   try {
     facts = record_->facts();
     days = record_->answersPerDay(
-        today.addDays(1 - PracticeChart::Days).startOfDay().toMSecsSinceEpoch());
+        today.addDays(1 - PracticeChart::Days).startOfDay().toMSecsSinceEpoch(), nowMs);
   } catch (const std::exception& error) {
     emptyNote_->setText(textOf(ProgressText::CannotRead).arg(QString::fromUtf8(error.what())));
     emptyNote_->setVisible(true);
@@ -154,16 +157,18 @@ void ProgressWindow::reload(std::int64_t nowMs) {
 void ProgressWindow::exportToFile() {
   const QString file = chooseExportFile();
   if (file.isEmpty()) return;
-  std::ofstream out(file.toStdString(), std::ios::binary | std::ios::trunc);
+  std::vector<FactSummary> facts;
   try {
-    writeProgressCsv(out, record_->facts());
-  } catch (const std::exception&) {
-    out.setstate(std::ios::failbit);
+    facts = record_->facts();
+  } catch (const std::exception& error) {
+    showProblem(textOf(ProgressText::ExportTitle),
+                textOf(ProgressText::CannotRead).arg(QString::fromUtf8(error.what())));
+    return;
   }
-  out.close();
-  if (!out) {
-    QMessageBox::warning(this, textOf(ProgressText::ExportTitle),
-                         textOf(ProgressText::ExportFailed).arg(file));
+  if (const std::error_code failure = writeWholeFile(file.toStdString(), progressCsv(facts))) {
+    showProblem(
+        textOf(ProgressText::ExportTitle),
+        textOf(ProgressText::ExportFailed).arg(file, QString::fromLocal8Bit(failure.message())));
   }
 }
 
@@ -172,8 +177,8 @@ void ProgressWindow::forget() {
   try {
     record_->forget();
   } catch (const std::exception& error) {
-    QMessageBox::warning(this, textOf(ProgressText::ForgetButton),
-                         textOf(ProgressText::CannotRead).arg(QString::fromUtf8(error.what())));
+    showProblem(textOf(ProgressText::ForgetButton),
+                textOf(ProgressText::CannotRead).arg(QString::fromUtf8(error.what())));
   }
   reload(shownAtMs_);
 }

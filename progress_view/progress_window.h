@@ -35,6 +35,8 @@ class ProgressWindow : public QWidget {
   std::function<bool()> confirmForget;
   // Where the export goes; empty to give up. A file dialog by default.
   std::function<QString()> chooseExportFile;
+  // Tells the parent what went wrong, under a title. A warning box by default.
+  std::function<void(const QString& title, const QString& text)> showProblem;
 
   // The parts, for the tests.
   const FactGrid& grid() const { return *grid_; }

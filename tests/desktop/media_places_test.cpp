@@ -21,7 +21,7 @@ class MediaPlacesTest : public ::testing::Test {
     fs::create_directories(working());
     search.workingFolder = working();
     search.installedPack = installed();
-    search.home = "/home/ann";
+    search.dataHome = "/home/ann/.local/share";
   }
 
   fs::path working() const { return root.path() / "somewhere"; }
@@ -58,25 +58,10 @@ TEST_F(MediaPlacesTest, WithNoPackAnywhereTheLineSaysWhereItLookedAndWhatToDo) {
   EXPECT_EQ(message.find('\n'), std::string::npos) << "one line";
 }
 
-TEST_F(MediaPlacesTest, TheParentsFolderFollowsTheXdgRules) {
-  struct Case {
-    std::string dataHome;
-    std::string home;
-    std::optional<fs::path> ownFolder;
-  };
-  const Case cases[] = {
-      {"/data/ann", "/home/ann", fs::path("/data/ann/zorvik")},
-      {"", "/home/ann", fs::path("/home/ann/.local/share/zorvik")},
-      // A relative XDG_DATA_HOME is not valid and counts as unset.
-      {"relative/data", "/home/ann", fs::path("/home/ann/.local/share/zorvik")},
-      {"", "", std::nullopt},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.dataHome + " | " + c.home);
-    search.dataHome = c.dataHome;
-    search.home = c.home;
-    EXPECT_EQ(findMediaPlaces(search).ownFolder, c.ownFolder);
-  }
+TEST_F(MediaPlacesTest, TheParentsFolderIsTheGamesFolderOfTheDataHome) {
+  EXPECT_EQ(findMediaPlaces(search).ownFolder, fs::path("/home/ann/.local/share/zorvik"));
+  search.dataHome.reset();
+  EXPECT_FALSE(findMediaPlaces(search).ownFolder);
 }
 
 }  // namespace

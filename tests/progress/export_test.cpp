@@ -1,7 +1,9 @@
 // The CSV for spreadsheets, and where the record lives.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <sstream>
 
 #include "progress/export_progress.h"
@@ -59,12 +61,15 @@ TEST_F(Export, WithoutARecordEveryFactIsUnasked) {
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
-TEST_F(Export, WritesAFileForOnePlayer) {
+TEST_F(Export, ReplacesAFileForOnePlayer) {
   ProgressRecord::openForWriting(file, "Anna", [](auto&) {})->add(answer(4, 4, 16, 900, At));
-  const std::filesystem::path csv = folder.path() / "anna.csv";
+  const std::filesystem::path csv = folder.write("anna.csv", std::vector<std::uint8_t>(9000, 'x'));
   ASSERT_EQ(exportTo(csv.string(), "Anna"), 0);
   EXPECT_EQ(out.str(), "");
-  EXPECT_NE(readAll(csv).find("\n4,4,1,1,0,900,2026-12-14T15:00:00Z\n"), std::string::npos);
+  ASSERT_EQ(exportTo("-", "Anna"), 0);
+  EXPECT_EQ(readAll(csv), out.str()) << "the old file's longer tail is gone";
+  EXPECT_NE(out.str().find("\n4,4,1,1,0,900,2026-12-14T15:00:00Z\n"), std::string::npos);
+  out.str("");
   ASSERT_EQ(exportTo("-", ""), 0);
   EXPECT_NE(out.str().find("\n" + unaskedRow(4, 4)), std::string::npos);
 }
@@ -78,34 +83,78 @@ TEST_F(Export, FailsWithOneLineWhenItCannotRead) {
   EXPECT_TRUE(std::filesystem::exists(file)) << "an export never moves a record";
 }
 
-TEST_F(Export, FailsWithOneLineWhenItCannotWrite) {
-  EXPECT_EQ(exportTo((folder.path() / "no" / "such" / "folder.csv").string()), 1);
-  EXPECT_NE(errors.str().find("folder.csv"), std::string::npos);
+TEST_F(Export, KeepsTheOldFileWhenTheRecordCannotBeRead) {
+  folder.write("progress.sqlite", std::vector<std::uint8_t>(3000, 0xAB));
+  const std::filesystem::path csv = folder.write("old.csv", {'o', 'l', 'd', '\n'});
+  EXPECT_EQ(exportTo(csv.string()), 1);
+  EXPECT_EQ(readAll(csv), "old\n");
+  EXPECT_NE(errors.str().find("the progress record " + file.string() + " cannot be read: "),
+            std::string::npos)
+      << errors.str();
+  EXPECT_EQ(filesBeside(csv), (std::vector<std::string>{"old.csv", "progress.sqlite"}));
 }
 
-struct Location {
-  std::optional<std::string> dataHome;
-  std::optional<std::string> home;
-  std::optional<std::string> expected;
+// Lets this process write files of at most `bytes`, as a full disk stops a
+// write halfway; a longer write fails instead of ending the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit limit = before_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, SIG_IGN);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    signal(SIGXFSZ, SIG_DFL);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit before_{};
 };
 
-TEST(RecordLocation, FollowsXdgDataHome) {
-  const Location cases[] = {
-      {"/data", "/home/anna", "/data/zorvik/progress.sqlite"},
-      {std::nullopt, "/home/anna", "/home/anna/.local/share/zorvik/progress.sqlite"},
-      {"", "/home/anna", "/home/anna/.local/share/zorvik/progress.sqlite"},
-      {"relative/path", "/home/anna", "/home/anna/.local/share/zorvik/progress.sqlite"},
-      {"/data", std::nullopt, "/data/zorvik/progress.sqlite"},
-      {std::nullopt, std::nullopt, std::nullopt},
-      {std::nullopt, "", std::nullopt},
-  };
-  for (const Location& where : cases) {
-    const auto found = progressFilePath([&](const std::string& name) {
-      return name == "XDG_DATA_HOME" ? where.dataHome : name == "HOME" ? where.home : std::nullopt;
-    });
-    EXPECT_EQ(found ? std::optional(found->string()) : std::nullopt, where.expected)
-        << where.dataHome.value_or("(unset)") << " " << where.home.value_or("(unset)");
+TEST_F(Export, KeepsTheOldFileWhenTheNewOneCannotBeWrittenWhole) {
+  const std::filesystem::path csv = folder.write("old.csv", {'o', 'l', 'd', '\n'});
+  {
+    const FileSizeLimit diskFull(100);
+    EXPECT_EQ(exportProgress(std::nullopt, csv.string(), "", out, errors), 1);
   }
+  EXPECT_EQ(readAll(csv), "old\n");
+  EXPECT_EQ(errors.str(),
+            "zorvik: the progress cannot be written to " + csv.string() + ": File too large\n");
+  EXPECT_EQ(filesBeside(csv), std::vector<std::string>{"old.csv"}) << "no half-written file left";
+}
+
+TEST_F(Export, SaysWhyATargetCannotBeWritten) {
+  const std::filesystem::path folderTarget = folder.write("taken/inside", {'x'}).parent_path();
+  const struct {
+    std::filesystem::path target;
+    std::string reason;
+  } cases[] = {
+      {folder.path() / "no" / "such" / "folder.csv", "No such file or directory"},
+      {folderTarget, "Is a directory"},
+  };
+  for (const auto& c : cases) {
+    errors.str("");
+    EXPECT_EQ(exportProgress(std::nullopt, c.target.string(), "", out, errors), 1);
+    EXPECT_EQ(errors.str(), "zorvik: the progress cannot be written to " + c.target.string() +
+                                ": " + c.reason + "\n");
+  }
+  EXPECT_EQ(readAll(folderTarget / "inside"), "x");
+  EXPECT_EQ(filesBeside(folderTarget), std::vector<std::string>{"taken"}) << "no new file left";
+}
+
+TEST(RecordLocation, IsTheGamesFolderOfTheDataHome) {
+  const auto only = [](std::optional<std::string> xdgDataHome) {
+    return [=](const std::string& name) {
+      return name == "XDG_DATA_HOME" ? xdgDataHome : std::nullopt;
+    };
+  };
+  EXPECT_EQ(progressFilePath(only("/data")), std::filesystem::path("/data/zorvik/progress.sqlite"));
+  EXPECT_EQ(progressFilePath(only(std::nullopt)), std::nullopt);
 }
 
 }  // namespace

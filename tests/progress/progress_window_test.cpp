@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "progress/export_progress.h"
+#include "progress/sqlite_database.h"
 #include "tests/progress/record_helpers.h"
 #include "tests/support/temp_folder.h"
 
@@ -113,6 +114,31 @@ TEST_F(ProgressView, ExportsWhatTheCommandLineExports) {
   std::ostringstream expected, errors;
   ASSERT_EQ(exportProgress(file, "-", "", expected, errors), 0);
   EXPECT_EQ(readAll(csv), expected.str());
+}
+
+TEST_F(ProgressView, AnExportThatFailsKeepsTheOldFileAndSaysWhy) {
+  writer()->add(answer(5, 6, 30, 1800, At));
+  auto window = open();
+  QStringList said;
+  window->showProblem = [&](const QString&, const QString& text) { said << text; };
+  const std::filesystem::path csv = folder.write("exports/old.csv", {'o', 'l', 'd'});
+  const std::filesystem::path taken = folder.write("exports/taken/inside", {'x'}).parent_path();
+
+  window->chooseExportFile = [&] { return QString::fromStdString(taken.string()); };
+  window->exportButton().click();
+  ASSERT_EQ(said.size(), 1);
+  EXPECT_EQ(said.last(),
+            QString::fromStdString(taken.string()) + " could not be written: Is a directory");
+  EXPECT_EQ(readAll(taken / "inside"), "x");
+
+  SqliteDatabase(file, SqliteDatabase::Access::ReadWrite).execute("DROP TABLE fact_totals");
+  window->chooseExportFile = [&] { return QString::fromStdString(csv.string()); };
+  window->exportButton().click();
+  ASSERT_EQ(said.size(), 2);
+  EXPECT_TRUE(said.last().startsWith("The progress record could not be read: "))
+      << said.last().toStdString();
+  EXPECT_EQ(readAll(csv), "old");
+  EXPECT_EQ(filesBeside(csv), (std::vector<std::string>{"old.csv", "taken"}));
 }
 
 TEST_F(ProgressView, SpeaksTheChosenLanguage) {

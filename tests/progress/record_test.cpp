@@ -22,6 +22,15 @@ class Record : public ::testing::Test {
     return ProgressRecord::openForWriting(file, player,
                                           [&](const std::string& line) { notes.push_back(line); });
   }
+  // A new file of the first schema version, as its SQL makes it, holding `rows`.
+  void writeFirstVersionFile(const std::string& rows) {
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::remove(file);
+    SqliteDatabase db(file, SqliteDatabase::Access::ReadWriteCreate);
+    db.execute(record_queries::CreateSchemaVersion1);
+    db.execute("PRAGMA user_version = 1");
+    db.execute(rows.c_str());
+  }
   TempFolder folder;
   std::filesystem::path file = folder.path() / "zorvik" / "progress.sqlite";
   std::vector<std::string> notes;
@@ -80,7 +89,7 @@ TEST_F(Record, PlayersKeepRecordsApartAndForgettingOneKeepsTheOther) {
 
   ProgressRecord::openForReading(file, "Ivan")->forget();
   EXPECT_EQ(fact(openForWriting("Ivan")->facts(), 3, 4).answers, 0);
-  EXPECT_TRUE(openForWriting("Ivan")->answersPerDay(0).empty());
+  EXPECT_TRUE(openForWriting("Ivan")->answersPerDay(0, At).empty());
   EXPECT_EQ(fact(openForWriting("Anna")->facts(), 3, 4).answers, 1);
 }
 
@@ -102,7 +111,8 @@ TEST_F(Record, CountsAnswersPerLocalDay) {
   record->add(answer(2, 2, 4, 1000, midnight));
   record->add(answer(2, 3, 6, 1000, midnight + Day - 1));
   record->add(answer(2, 4, 8, 1000, midnight + 3 * Day + 5));
-  const std::vector<DayCount> days = record->answersPerDay(midnight + 10);
+  record->add(answer(2, 4, 8, 1000, midnight + 4 * Day));  // the day after
+  const std::vector<DayCount> days = record->answersPerDay(midnight + 10, midnight + 3 * Day);
   ASSERT_EQ(days.size(), 2u);
   EXPECT_EQ(days[0].dayStartMs, midnight);
   EXPECT_EQ(days[0].answers, 2);
@@ -125,18 +135,26 @@ TEST_F(Record, IsInWalModeWithItsSchemaVersion) {
   EXPECT_EQ(db.queryNumber("PRAGMA user_version"), ProgressRecord::SchemaVersion);
 }
 
+// The fuzzer opens its files in memory: a copy of a file in WAL mode must
+// read as the file does.
+TEST_F(Record, ACopyInMemoryReadsAsTheFile) {
+  openForWriting()->add(answer(3, 7, 21, 1500, At));
+  const std::string bytes = readAll(file);
+  for (const auto& copy : {ProgressRecord::openCopyForReading(bytes, ""),
+                           ProgressRecord::openCopyForWriting(bytes, "")}) {
+    const FactSummary read = fact(copy->facts(), 3, 7);
+    EXPECT_EQ(read.answers, 1);
+    EXPECT_EQ(read.medianAnswerMs, 1500);
+  }
+  EXPECT_THROW(ProgressRecord::openCopyForReading(std::string(3000, '\xAB'), ""), SqliteError);
+}
+
 // The first schema is the one this build writes: bringing such a file up to
 // date must leave it exactly as it was.
 TEST_F(Record, AFileOfTheFirstSchemaVersionOpensUnchanged) {
-  std::filesystem::create_directories(file.parent_path());
-  {
-    SqliteDatabase db(file, SqliteDatabase::Access::ReadWriteCreate);
-    db.execute(record_queries::CreateSchemaVersion1);
-    db.execute("PRAGMA user_version = 1");
-    db.execute(
-        "INSERT INTO answers VALUES (1, '', 1700000000000, 3, 4, 6, 24, 1, 1234);"
-        "INSERT INTO fact_totals VALUES ('', 4, 6, 1, 1, 1700000000000, 1, 1);");
-  }
+  writeFirstVersionFile(
+      "INSERT INTO answers VALUES (1, '', 1700000000000, 3, 4, 6, 24, 1, 1234);"
+      "INSERT INTO fact_totals VALUES ('', 4, 6, 1, 1, 1700000000000, 1, 1);");
   const auto schemaOf = [&] {
     SqliteDatabase db(file, SqliteDatabase::Access::ReadWrite);
     return db.queryText("SELECT group_concat(sql, ';') FROM sqlite_schema");
@@ -147,6 +165,39 @@ TEST_F(Record, AFileOfTheFirstSchemaVersionOpensUnchanged) {
   EXPECT_EQ(fact(facts, 4, 6).answers, 1);
   EXPECT_EQ(fact(facts, 4, 6).medianAnswerMs, 1234);
   EXPECT_TRUE(notes.empty());
+}
+
+// A damaged disk may leave any numbers in a record SQLite still reads.
+TEST_F(Record, TotalsThatCannotBeTrueAreDamage) {
+  const char* damagedTotals[] = {
+      // answers, right_answers, last_answered, recent_answers, recent_bits
+      "0, 0, 0, 0, 0",
+      "-9223372036854775808, 0, 0, 0, 0",
+      "3, 4, 0, 3, 7",
+      "3, -1, 0, 3, 0",
+      "9223372036854775807, -9223372036854775808, 0, 5, 31",
+      "2, 2, 0, 3, 7",
+      "9, 9, 0, 6, 63",
+      "9, 9, 0, 5, 32",
+      "9, 0, 0, 5, -1",
+  };
+  for (const char* totals : damagedTotals) {
+    SCOPED_TRACE(totals);
+    writeFirstVersionFile(std::string("INSERT INTO fact_totals VALUES ('', 4, 6, ") + totals + ")");
+    EXPECT_THROW(ProgressRecord::openForReading(file, "")->facts(), SqliteError);
+  }
+}
+
+TEST_F(Record, AnswerTimesAtTheEndsOfTheirRangeSumUp) {
+  writeFirstVersionFile(
+      "INSERT INTO answers VALUES (1, '', 9223372036854775807, 3, 4, 6, 24, 1, "
+      "9223372036854775807);"
+      "INSERT INTO answers VALUES (2, '', -9223372036854775808, 3, 4, 6, 24, 1, "
+      "9223372036854775806);"
+      "INSERT INTO fact_totals VALUES ('', 4, 6, 2, 2, 9223372036854775807, 2, 3);");
+  auto record = ProgressRecord::openForReading(file, "");
+  EXPECT_EQ(fact(record->facts(), 4, 6).medianAnswerMs, 9223372036854775806);
+  EXPECT_TRUE(record->answersPerDay(At - 1000, At).empty());
 }
 
 TEST_F(Record, ARecordOfANewerVersionIsLeftAlone) {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace zorvik {
+
+// Writes `contents` to `file` whole or not at all: they go to a new file
+// beside it, which is put on disk and then renamed over `file`. Gives the
+// system's reason when that fails, and then `file` is exactly as it was and
+// the new file is gone; nothing when written.
+std::error_code writeWholeFile(const std::filesystem::path& file, std::string_view contents);
+
+}  // namespace zorvik
