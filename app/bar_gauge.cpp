@@ -1,6 +1,5 @@
 #include "app/bar_gauge.h"
 
-#include <QAccessible>
 #include <QPainter>
 
 namespace zorvik {
@@ -12,17 +11,6 @@ void BarGauge::setRange(int progress, int maximum) {
   progress_ = progress;
   maximum_ = maximum;
   update();
-}
-
-void BarGauge::setCount(int count) {
-  if (count == count_) return;
-  const bool counted = count > count_;
-  count_ = count;
-  // The return to zero at a new attempt stays unsaid: a screen reader would
-  // speak it over the attempt's first question.
-  if (!counted) return;
-  QAccessibleValueChangeEvent changed(this, count);
-  QAccessible::updateAccessibility(&changed);
 }
 
 void BarGauge::paintEvent(QPaintEvent*) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // A vertical bar that fills from the bottom in proportion to progress / maximum,
-// on white inside a one-pixel black frame, with no text. Screen readers hear
-// the count of answers it stands for, which may pass the maximum.
+// on white inside a one-pixel black frame, with no text. A screen reader reads
+// the count of answers it stands for, which may pass the maximum, when asked;
+// a new count is not announced, as the word for the answer already tells it.
 
 #include <QColor>
 #include <QWidget>
@@ -19,7 +20,7 @@ class BarGauge : public QWidget {
   int maximum() const { return maximum_; }
   void setRange(int progress, int maximum);
   int count() const { return count_; }
-  void setCount(int count);
+  void setCount(int count) { count_ = count; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

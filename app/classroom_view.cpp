@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QList>
 #include <QScreen>
 #include <algorithm>
 
@@ -11,6 +13,18 @@
 #include "app/window_layout.h"
 
 namespace zorvik {
+namespace {
+
+// The desktop's own keys for Quit, and Ctrl+Q wherever it names none (as the
+// Windows scheme that Qt falls back on without a desktop does).
+QList<QKeySequence> quitKeys() {
+  QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+  const QKeySequence ctrlQ(Qt::CTRL | Qt::Key_Q);
+  if (!keys.contains(ctrlQ)) keys << ctrlQ;
+  return keys;
+}
+
+}  // namespace
 
 ClassroomView::ClassroomView(GameWindow& window) : window_(window) {
   setScene(&scene_);
@@ -22,12 +36,18 @@ ClassroomView::ClassroomView(GameWindow& window) : window_(window) {
                  QPainter::SmoothPixmapTransform);
   setWindowTitle(window_.windowTitle());
 
-  // One action on both windows: F11 works in whichever of them shows.
+  // One action of each on both windows: F11 and Ctrl+Q work in whichever of
+  // them shows.
   auto* switchView = new QAction(this);
   switchView->setShortcut(Qt::Key_F11);
   connect(switchView, &QAction::triggered, this, &ClassroomView::toggle);
-  window_.addAction(switchView);
-  addAction(switchView);
+  auto* quit = new QAction(this);
+  quit->setShortcuts(quitKeys());
+  connect(quit, &QAction::triggered, this, &ClassroomView::closeGame);
+  for (QAction* action : {switchView, quit}) {
+    window_.addAction(action);
+    addAction(action);
+  }
 }
 
 // The scene would take the window down with it.
@@ -73,6 +93,14 @@ void ClassroomView::keyPressEvent(QKeyEvent* event) {
 void ClassroomView::resizeEvent(QResizeEvent* event) {
   QGraphicsView::resizeEvent(event);
   fitWindow();
+}
+
+void ClassroomView::closeGame() {
+  if (isOn()) {
+    close();
+  } else {
+    window_.close();
+  }
 }
 
 // Closing the full screen closes the game, as closing its window does.

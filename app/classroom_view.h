@@ -7,6 +7,7 @@
 // the rules, the layout and the timers go on exactly as in the normal window.
 // What the window leaves of the screen is the window's own blue. F11 switches
 // the view on and off; an Escape that the window has no use for leaves it.
+// Ctrl+Q (the desktop's Quit) closes the game from either.
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -36,6 +37,8 @@ class ClassroomView : public QGraphicsView {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Closes whichever of the two windows shows, and with it the game.
+  void closeGame();
   void fitWindow();
   void giveWindowBack();
   void magnifyPictures(qreal magnification);

@@ -69,14 +69,19 @@ QString optionNames(const QCommandLineOption& option) {
   return shown;
 }
 
-// Each option's names in a column, its description beside them, wrapped.
-QString optionList() {
+// A name in a column, its description beside it, wrapped.
+struct HelpRow {
+  QString name;
+  QString description;
+};
+
+QString helpRows(const QList<HelpRow>& rows) {
   constexpr int DescriptionColumn = 26;
   constexpr int LineWidth = 79;
   QString text;
-  for (const QCommandLineOption& option : Options().all()) {
-    QString line = QStringLiteral("  ") + optionNames(option);
-    for (const QString& word : option.description().split(QLatin1Char(' '))) {
+  for (const HelpRow& row : rows) {
+    QString line = QStringLiteral("  ") + row.name;
+    for (const QString& word : row.description.split(QLatin1Char(' '))) {
       const bool startsDescription = line.size() < DescriptionColumn;
       if (!startsDescription && line.size() + 1 + word.size() > LineWidth) {
         text += line + QLatin1Char('\n');
@@ -92,6 +97,39 @@ QString optionList() {
     text += line + QLatin1Char('\n');
   }
   return text;
+}
+
+QString optionList() {
+  QList<HelpRow> rows;
+  for (const QCommandLineOption& option : Options().all()) {
+    rows.append({optionNames(option), option.description()});
+  }
+  return helpRows(rows);
+}
+
+// Two keys go their own way on purpose, for a child who plays by keyboard or
+// with a screen reader; the help says so.
+QString keyList() {
+  return helpRows({
+             {QStringLiteral("Tab, Shift+Tab"),
+              QStringLiteral("The question, the cells, the message and Next/Return, in turn.")},
+             {QStringLiteral("Arrow keys"),
+              QStringLiteral("Along the board's rows and columns, from number to number.")},
+             {QStringLiteral("Space"),
+              QStringLiteral("Presses the cell or the button with the focus.")},
+             {QStringLiteral("A number, Enter"),
+              QStringLiteral("Answers with the cell that carries the number; Escape clears "
+                             "what was typed.")},
+             {QStringLiteral("Enter"),
+              QStringLiteral("Presses Next/Return while a message shows.")},
+             {QStringLiteral("F11"),
+              QStringLiteral("Switches the classroom view on and off; Escape leaves it.")},
+             {QStringLiteral("Ctrl+Q"), QStringLiteral("Closes the game.")},
+         }) +
+         QStringLiteral(
+             "  Two keys work so on purpose, for a child who plays by keyboard: the question\n"
+             "  is the first Tab stop, so a screen reader reads it first, and Enter presses\n"
+             "  Next/Return while a message shows, wherever the focus is.\n");
 }
 
 QString shown(const fs::path& path) { return QString::fromStdString(path.string()); }
@@ -162,7 +200,8 @@ QString helpText(const MediaPlaces& places) {
          optionList() +
          QStringLiteral(
              "  The options every Qt program understands, such as -platform, work too.\n") +
-         QStringLiteral("\nPictures and sounds:\n") + ownFolderHelp(places) + packHelp(places) +
+         QStringLiteral("\nKeys:\n") + keyList() + QStringLiteral("\nPictures and sounds:\n") +
+         ownFolderHelp(places) + packHelp(places) +
          QStringLiteral("\nThe manual page zorvik(6) lists every file name.\n");
 }
 

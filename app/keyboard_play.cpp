@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <optional>
 
 #include "app/focus_ring.h"
 
@@ -15,10 +16,19 @@ constexpr int MostDigits = 2;
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-int arrowStep(int key) {
-  if (key == Qt::Key_Right || key == Qt::Key_Down) return 1;
-  if (key == Qt::Key_Left || key == Qt::Key_Up) return -1;
-  return 0;
+std::optional<Arrow> arrowOf(int key) {
+  switch (key) {
+    case Qt::Key_Up:
+      return Arrow::Up;
+    case Qt::Key_Down:
+      return Arrow::Down;
+    case Qt::Key_Left:
+      return Arrow::Left;
+    case Qt::Key_Right:
+      return Arrow::Right;
+    default:
+      return std::nullopt;
+  }
 }
 
 bool carriesNumber(const XpButton& cell) { return cell.isVisible() && !cell.caption().isEmpty(); }
@@ -82,8 +92,8 @@ bool KeyboardPlay::keyPressed(const QKeyEvent& key) {
     answerTyped();
     return true;
   }
-  if (const int step = arrowStep(key.key())) {
-    moveAmongNumbers(step);
+  if (const std::optional<Arrow> arrow = arrowOf(key.key())) {
+    moveAmongNumbers(*arrow);
     return true;
   }
   return false;
@@ -95,19 +105,15 @@ void KeyboardPlay::noteKeyboardInUse(bool inUse) {
   if (QWidget* focused = widgets_.window->focusWidget()) focused->update();
 }
 
-// From outside the board the first step goes to its first or its last number.
-void KeyboardPlay::moveAmongNumbers(int step) {
-  int from = step > 0 ? 0 : CellCount + 1;
+void KeyboardPlay::moveAmongNumbers(Arrow arrow) {
+  NumberedCells numbered{};
+  int from = 0;
   for (int cell = 1; cell <= CellCount; ++cell) {
+    numbered[cell] = carriesNumber(*widgets_.xpButton[cell]);
     if (widgets_.xpButton[cell]->hasFocus()) from = cell;
   }
-  for (int visited = 0, cell = from; visited < CellCount; ++visited) {
-    cell = (cell + step + CellCount - 1) % CellCount + 1;
-    if (carriesNumber(*widgets_.xpButton[cell])) {
-      widgets_.xpButton[cell]->setFocus(Qt::TabFocusReason);
-      return;
-    }
-  }
+  const int to = cellAfterArrow(from, arrow, numbered);
+  if (to != from) widgets_.xpButton[to]->setFocus(Qt::TabFocusReason);
 }
 
 // The first visible cell in board order that carries the number is clicked.

@@ -1,16 +1,18 @@
 #pragma once
 
 // Quicker play by keyboard, beside the Tab order: the arrow keys go from cell
-// to cell among those that carry a number, in board order; a number typed and
-// Enter answer with the visible cell that carries it, as a click on it would;
-// while the message area shows, Enter presses Next/Return. Escape clears what
-// was typed and is left to others when nothing was. It also tells the focus
-// ring whether the keyboard is in use.
+// to cell among those that carry a number, by rows and columns as the board
+// looks (game/arrow_moves.h); a number typed and Enter answer with the visible
+// cell that carries it, as a click on it would; while the message area shows,
+// Enter presses Next/Return. Escape clears what was typed and is left to
+// others when nothing was. It also tells the focus ring whether the keyboard
+// is in use.
 
 #include <QObject>
 #include <QString>
 
 #include "app/form_widgets.h"
+#include "game/arrow_moves.h"
 
 class QKeyEvent;
 
@@ -23,8 +25,6 @@ class KeyboardPlay : public QObject {
   // Watches the key and mouse events of the window's widgets.
   explicit KeyboardPlay(const FormWidgets& widgets);
 
-  QString typed() const { return typed_; }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -32,7 +32,7 @@ class KeyboardPlay : public QObject {
   bool inWindow(QObject* watched) const;
   bool keyPressed(const QKeyEvent& key);
   void noteKeyboardInUse(bool inUse);
-  void moveAmongNumbers(int step);
+  void moveAmongNumbers(Arrow arrow);
   void answerTyped();
 
   FormWidgets widgets_;

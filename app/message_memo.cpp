@@ -9,7 +9,8 @@ MessageMemo::MessageMemo(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   setWordWrap(true);
   setTextFormat(Qt::PlainText);
-  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  // Text the keyboard could select would draw a blinking cursor with the focus.
+  setTextInteractionFlags(Qt::TextSelectableByMouse);
   setFocusPolicy(Qt::StrongFocus);
 }
 

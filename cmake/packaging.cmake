@@ -70,7 +70,9 @@ set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "qt6-wayland")
 
 # `cpack --config CPackSourceConfig.cmake` leaves out what git does not track;
-# the release's source tarball itself is written by scripts/release.
-set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build/" "/out/" "/Bin/")
+# the release's source tarball itself is written by scripts/release. The
+# patterns go into cpack's config files as they stand, where a backslash would
+# start an escape: the dot of .git is matched as [.].
+set(CPACK_SOURCE_IGNORE_FILES "/[.]git/" "/build/" "/out/" "/Bin/")
 
 include(CPack)

@@ -1,7 +1,8 @@
 #pragma once
 
-// The 5 x 5 board: where each cell rests, its resting caption colour, and the
-// orders in which the animations visit the ring of frame cells.
+// The 5 x 5 board: where each cell rests, its resting caption colour, the
+// cells row by row as they look, and the orders in which the animations visit
+// the ring of frame cells.
 
 #include <array>
 
@@ -17,6 +18,16 @@ struct CellAtRest {
 // xpButton1 .. xpButton25 (index 0 unused). The inner nine carry the answers of
 // the tables; the sixteen around them only carry answers in the final.
 extern const std::array<CellAtRest, 26> CellsAtRest;
+
+// The cells as the board shows them, from the top row down, each row from the left.
+inline constexpr int BoardSide = 5;
+inline constexpr std::array<std::array<int, BoardSide>, BoardSide> BoardRows = {{
+    {10, 14, 15, 16, 11},
+    {20, 1, 2, 3, 23},
+    {21, 4, 5, 6, 24},
+    {22, 7, 8, 9, 25},
+    {12, 18, 17, 19, 13},
+}};
 
 inline constexpr int FrameDepth = 51;  // every frame cell is this deep from the board's edge
 

@@ -28,6 +28,7 @@ enum class ProgressText {
   ForgetQuestion,
   Cancel,
   CannotRead,
+  Count,  // how many keys there are; stays last
 };
 
 // The entry of a key in a language, as UTF-8.

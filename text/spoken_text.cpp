@@ -9,7 +9,7 @@ namespace {
 
 // "Right" and "Wrong" start with different sounds and differ in length, so a
 // child tells them apart from the first syllable.
-constexpr std::array<InThreeLanguages, 11> Table = {{
+constexpr auto Table = std::to_array<InThreeLanguages>({
     {"Правильно!", "Правильно!", "Right!"},
     {"Помилка.", "Ошибка.", "Wrong."},
     {"Правильні відповіді", "Правильные ответы", "Right answers"},
@@ -21,7 +21,8 @@ constexpr std::array<InThreeLanguages, 11> Table = {{
     {"порожня клітинка", "пустая клетка", "blank cell"},
     {"Картинка під клітинками", "Картинка под клетками", "Picture under the cells"},
     {"Тло", "Фон", "Background"},
-}};
+});
+static_assert(Table.size() == static_cast<std::size_t>(SpokenKey::Count), "one row for each key");
 
 }  // namespace
 

@@ -22,6 +22,7 @@ enum class SpokenKey {
   SpokenBlankCell,     // a ring cell that carries no number
   SpokenBoardPicture,  // Image1
   SpokenBackground,    // Image2
+  Count,               // how many keys there are; stays last
 };
 
 // The entry of a key in a language, as UTF-8.

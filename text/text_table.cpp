@@ -10,7 +10,7 @@ namespace {
 
 // Every blank counts: several texts start or end with blanks, or have two
 // between words, and "Let`s" is written with the grave accent.
-constexpr std::array<InThreeLanguages, 16> Table = {{
+constexpr auto Table = std::to_array<InThreeLanguages>({
     {"Zorvik 2.0", "Zorvik 2.0", "Zorvik 2.0"},
     {"Скачати  цю  та  інші  програми  на  сайті ", "Скачать эту и другие программы на ",
      "Download this and other programs on the "},
@@ -32,7 +32,8 @@ constexpr std::array<InThreeLanguages, 16> Table = {{
     {"  Переходимо до множення на ", "  Переходим к умножению на ", "  Lets take "},
     {"Перемога!", "Победа!", "Victory!"},
     {"umnua.tab", "umnru.tab", "umnen.tab"},
-}};
+});
+static_assert(Table.size() == static_cast<std::size_t>(TextKey::Count), "one row for each key");
 
 }  // namespace
 

@@ -25,6 +25,7 @@ enum class TextKey {
   TextOnToTable,
   TextVictory,
   CaptionFileName,
+  Count,  // how many keys there are; stays last
 };
 
 // The entry of a key in a language, as UTF-8.

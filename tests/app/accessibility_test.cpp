@@ -1,6 +1,6 @@
 // What a screen reader hears of the window: names, roles and values of the
-// controls, the announcements when the question, the counts or the message
-// change, and a table played with Tab and Space alone.
+// controls, the announcements when the question or the message change (and
+// none when the counts do), and a table played with Tab and Space alone.
 
 #include <QtGui/private/qguiapplication_p.h>
 #include <gtest/gtest.h>
@@ -149,20 +149,35 @@ TEST_F(AccessibilityTest, AFooterLinkIsFollowedFromTheScreenReader) {
   EXPECT_EQ(followed.count(), 1);
 }
 
-TEST_F(AccessibilityTest, ANewQuestionNewCountsAndTheMessageAreaAreAnnounced) {
+// The counts stay unsaid: the word for the answer already tells it, and a
+// screen reader would speak "11 percent" before it. They are read on request.
+TEST_F(AccessibilityTest, ANewQuestionIsAnnouncedAndNewCountsAreNot) {
   window.runHandler([this] {
     form.Panel[1].caption = "9 x 9 = ";  // never asked on the first table
     form.State.RightCount = 3;
+    form.State.WrongCount = 1;
   });
   EXPECT_TRUE(announced("Panel1", QAccessible::NameChanged));
-  EXPECT_TRUE(announced("Gauge2", QAccessible::ValueChanged));
+  EXPECT_FALSE(announced("Gauge2", QAccessible::ValueChanged));
   EXPECT_FALSE(announced("Gauge1", QAccessible::ValueChanged));
+  EXPECT_EQ(accessible("Gauge2")->valueInterface()->currentValue(), 3);
+  EXPECT_EQ(accessible("Gauge1")->valueInterface()->currentValue(), 1);
+}
 
-  window.show();
+// The message area takes the focus, and with it the screen reader reads both
+// lines; it draws no text cursor for that (message_memo_test.cpp).
+TEST_F(AccessibilityTest, TheMessageAreaIsAnnouncedAndTakesTheFocus) {
+  window.showCentred();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   window.runHandler([this] { form.Memo1.lines = {"Mistakes!", "Back to the table of 2"}; });
   heard.clear();
   window.runHandler([this] { form.Memo1.visible = true; });
   EXPECT_TRUE(announced("Memo1", QAccessible::NameChanged));
+  EXPECT_TRUE(announced("Memo1", QAccessible::Focus));
+  QAccessibleInterface* memo = accessible("Memo1");
+  EXPECT_TRUE(memo->state().focusable);
+  EXPECT_TRUE(memo->state().focused);
+  EXPECT_EQ(memo->text(QAccessible::Name), "Mistakes!\nBack to the table of 2");
 }
 
 TEST_F(AccessibilityTest, ACellPressedByTheScreenReaderIsJudged) {
@@ -188,8 +203,8 @@ void tabTo(QWidget* window, const QString& name) {
 }
 
 // Tab to the cell that carries the answer, Space: the question moves on and is
-// announced, and the right-answer count goes up. The answered cell blinks out
-// and takes the focus along; Tab finds the next answer all the same.
+// announced, and the right-answer count goes up without a word of its own. The answered cell blinks
+// out and takes the focus along; Tab finds the next answer all the same.
 TEST_F(AccessibilityTest, ATableIsPlayedWithTabAndSpaceAlone) {
   window.showCentred();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -202,7 +217,7 @@ TEST_F(AccessibilityTest, ATableIsPlayedWithTabAndSpaceAlone) {
     heard.clear();
     QTest::keyClick(cell, Qt::Key_Space);
     EXPECT_TRUE(announced("Panel1", QAccessible::NameChanged)) << "answer " << answered;
-    EXPECT_TRUE(announced("Gauge2", QAccessible::ValueChanged)) << "answer " << answered;
+    EXPECT_FALSE(announced("Gauge2", QAccessible::ValueChanged)) << "answer " << answered;
     EXPECT_EQ(accessible("Gauge2")->valueInterface()->currentValue(), answered);
     EXPECT_EQ(QApplication::focusWidget(), control("Panel1")) << "answer " << answered;
     EXPECT_TRUE(QTest::qWaitFor([cell] { return cell->isHidden(); }, 5000));

@@ -1,5 +1,5 @@
 // Play by keyboard beside the Tab order: a typed number and Enter answer as a
-// click on the cell that carries it, the arrows go from number to number,
+// click on the cell that carries it, the arrows go by rows and columns,
 // Enter presses Next while the message shows; the focus stays where the child
 // can play on, and the ring shows only while the keyboard is in use.
 
@@ -89,16 +89,24 @@ TEST_F(KeyboardPlayTest, EscapeWithNothingTypedIsLeftToTheWindow) {
   EXPECT_FALSE(escape.isAccepted());
 }
 
-TEST_F(KeyboardPlayTest, TheArrowsGoFromNumberToNumberInBoardOrder) {
-  form.xpButton[2].visible = false;
+// The table's nine numbers stand in the board's middle, 1 2 3 / 4 5 6 / 7 8 9.
+TEST_F(KeyboardPlayTest, TheArrowsGoByRowsAndColumnsAsTheBoardLooks) {
+  form.xpButton[5].visible = false;
   window.runHandler([] {});
+  press(Qt::Key_Down);
+  EXPECT_EQ(focused(), cell(1)) << "from the question into the board's first number";
   press(Qt::Key_Right);
-  EXPECT_EQ(focused(), cell(1));
-  press(Qt::Key_Right);
-  EXPECT_EQ(focused(), cell(3)) << "a hidden cell is passed over";
+  EXPECT_EQ(focused(), cell(2));
+  press(Qt::Key_Down);
+  EXPECT_EQ(focused(), cell(8)) << "a hidden cell is passed over";
+  press(Qt::Key_Down);
+  EXPECT_EQ(focused(), cell(8)) << "the bottom row of numbers keeps the focus";
   press(Qt::Key_Left);
+  EXPECT_EQ(focused(), cell(7));
   press(Qt::Key_Left);
-  EXPECT_EQ(focused(), cell(9)) << "the blank ring cells are passed over, round to the last number";
+  EXPECT_EQ(focused(), cell(6)) << "back to the end of the row above, past the blank ring";
+  press(Qt::Key_Up);
+  EXPECT_EQ(focused(), cell(3));
 }
 
 TEST_F(KeyboardPlayTest, WhileTheMessageShowsItHasTheFocusAndEnterPressesNext) {

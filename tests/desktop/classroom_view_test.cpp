@@ -1,6 +1,7 @@
 // The classroom view on a 1920 x 1080 screen: the whole window scaled up to
 // fill it, the cells where the scale puts them and answering there, and F11
-// and Escape switching between it and the normal window.
+// and Escape switching between it and the normal window, and Ctrl+Q closing
+// the game from either.
 
 #include "app/classroom_view.h"
 
@@ -143,6 +144,27 @@ TEST_F(ClassroomViewTest, ClosingTheFullScreenClosesTheGame) {
     EXPECT_FALSE(shown->isVisible()) << shown->objectName().toStdString();
   }
   window.removeEventFilter(&watcher);
+}
+
+// Ctrl+Q, the desktop's Quit, from the normal window and from the full screen.
+TEST_F(ClassroomViewTest, CtrlQClosesTheGameFromEitherView) {
+  for (const bool fullScreen : {false, true}) {
+    SCOPED_TRACE(fullScreen ? "full screen" : "normal window");
+    window.showCentred();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* shown = &window;
+    if (fullScreen) {
+      view.enter();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+      shown = view.viewport();
+    }
+    QTest::keyClick(shown, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(view.isOn());
+    for (const QWindow* left : QGuiApplication::topLevelWindows()) {
+      EXPECT_FALSE(left->isVisible()) << left->objectName().toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ run --help
 grep -qF -- "--fullscreen" <<<"$out" || fail "--help does not list --fullscreen"
 grep -qF "mkdir -p \"$XDG_DATA_HOME/zorvik/Bin/Image\"" <<<"$out" ||
   fail "--help does not show the user's own folder under XDG_DATA_HOME"
+grep -qF "Ctrl+Q" <<<"$out" || fail "--help does not list the keys"
+# The folders below depend on the machine; the options and keys above fit 79 columns.
+long=$(awk '/^Pictures and sounds:/ { exit } length > 79' <<<"$out")
+[ -z "$long" ] || fail "--help has lines over 79 characters: $long"
 [ -z "$err" ] || fail "--help wrote to stderr: $err"
 
 run --version
