@@ -16,8 +16,16 @@ cut_release() {
     TMPDIR=$tmp TZ=$zone LANG=$language LC_ALL=$language scripts/release --uncommitted "$out") \
     >"$out.log" 2>&1 || { cat "$out.log" >&2; exit 1; }
 }
-cut_release "$scratch/first-tmp" 0022 UTC C "$scratch/first"
-cut_release "$scratch/second-tmp-in-a-longer-folder" 0002 Asia/Tokyo C.UTF-8 "$scratch/second"
+# Both at once: each has steps on one core (packing, drawing, synthesising),
+# which the other fills.
+cut_release "$scratch/first-tmp" 0022 UTC C "$scratch/first" &
+first_cut=$!
+cut_release "$scratch/second-tmp-in-a-longer-folder" 0002 Asia/Tokyo C.UTF-8 "$scratch/second" &
+second_cut=$!
+cut_failed=0
+wait "$first_cut" || cut_failed=1
+wait "$second_cut" || cut_failed=1
+[ "$cut_failed" -eq 0 ] || exit 1
 
 failures=0
 fail() {
