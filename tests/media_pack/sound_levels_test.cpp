@@ -11,7 +11,7 @@
 
 #include "generated_pack.h"
 #include "tools/sound/levels.h"
-#include "tools/sound/loudness.h"
+#include "media/loudness.h"
 #include "tools/sound/note_list.h"
 #include "tools/sound/tunes.h"
 #include "wav_reader.h"

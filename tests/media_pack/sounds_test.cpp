@@ -14,7 +14,7 @@
 #include "generated_pack.h"
 #include "media/sound_file.h"
 #include "tools/sound/levels.h"
-#include "tools/sound/loudness.h"
+#include "media/loudness.h"
 #include "wav_reader.h"
 
 namespace zorvik {
