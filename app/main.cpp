@@ -39,6 +39,8 @@ int main(int argc, char* argv[]) {
     return 0;
   }
 
+  if (asked.ownMedia) return runOwnMediaCommand(*asked.ownMedia, places, std::cout, std::cerr);
+
   const std::string player = asked.player.toStdString();
   if (!asked.exportProgressFile.isEmpty()) {
     return exportProgress(asked.exportProgressFile.toStdString(), player);
