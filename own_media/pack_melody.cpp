@@ -102,4 +102,19 @@ std::optional<std::string> packMelodyFrom(const std::string& path, std::string& 
   return monoWavFile(samples, PackSampleRate);
 }
 
+std::vector<std::string> readableSoundExtensions() {
+  int count = 0;
+  sf_command(nullptr, SFC_GET_FORMAT_MAJOR_COUNT, &count, sizeof count);
+  std::vector<std::string> extensions;
+  for (int i = 0; i < count; ++i) {
+    SF_FORMAT_INFO info{};
+    info.format = i;
+    if (sf_command(nullptr, SFC_GET_FORMAT_MAJOR, &info, sizeof info) == 0 &&
+        info.extension != nullptr) {
+      extensions.emplace_back(info.extension);
+    }
+  }
+  return extensions;
+}
+
 }  // namespace zorvik

@@ -6,10 +6,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zorvik {
 
 // The bytes of the WAV file, or nothing and the reason in error.
 std::optional<std::string> packMelodyFrom(const std::string& path, std::string& error);
+
+// The file name extensions of every kind of sound file libsndfile reads, such as "flac".
+std::vector<std::string> readableSoundExtensions();
 
 }  // namespace zorvik

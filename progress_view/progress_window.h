@@ -35,6 +35,8 @@ class ProgressWindow : public QWidget {
   std::function<bool()> confirmForget;
   // Where the export goes; empty to give up. A file dialog by default.
   std::function<QString()> chooseExportFile;
+  // Opens the parent's window on their own pictures; the button shows only when set.
+  std::function<void()> openPictures;
 
   // The parts, for the tests.
   const FactGrid& grid() const { return *grid_; }
@@ -43,6 +45,7 @@ class ProgressWindow : public QWidget {
   const PracticeChart& chart() const { return *chart_; }
   QPushButton& exportButton() { return *exportButton_; }
   QPushButton& forgetButton() { return *forgetButton_; }
+  QPushButton& picturesButton() { return *picturesButton_; }
 
  private:
   void exportToFile();
@@ -59,6 +62,7 @@ class ProgressWindow : public QWidget {
   PracticeChart* chart_;
   QPushButton* exportButton_;
   QPushButton* forgetButton_;
+  QPushButton* picturesButton_;
 };
 
 }  // namespace zorvik
