@@ -3,9 +3,13 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QList>
+#include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "app/application_title.h"
 #include "build_settings.h"
+#include "game/picture_numbers.h"
 
 namespace zorvik {
 namespace {
@@ -31,6 +35,31 @@ struct Options {
       QStringLiteral("Write the record of answers as CSV, one line a fact, to FILE ('-' for "
                      "standard output) and end. Needs no display."),
       QStringLiteral("FILE")};
+  QCommandLineOption pictures{
+      QStringLiteral("pictures"),
+      QStringLiteral("Show the game's pictures with their captions and melodies, and put your "
+                     "own in their place, instead of the game.")};
+  QCommandLineOption setPicture{
+      QStringLiteral("set-picture"),
+      QStringLiteral("Make picture N (0 to 39) your own picture from FILE: JPEG, PNG or another "
+                     "kind, cut to its middle square. Give FILE after N. Needs no display."),
+      QStringLiteral("N")};
+  QCommandLineOption setCaption{
+      QStringLiteral("set-caption"),
+      QStringLiteral("Make the slideshow caption of picture N your own TEXT in the language uk, "
+                     "ru or en. Give the language and TEXT after N. Needs no display."),
+      QStringLiteral("N")};
+  QCommandLineOption setMelody{
+      QStringLiteral("set-melody"),
+      QStringLiteral("Make the melody of picture N (0 to 37) your own tune from FILE: WAV, FLAC, "
+                     "Ogg Vorbis or another kind, levelled to the game's loudness. Give FILE "
+                     "after N. Needs no display."),
+      QStringLiteral("N")};
+  QCommandLineOption reset{
+      QStringLiteral("reset"),
+      QStringLiteral("Give picture N back its picture, melody and captions from the game. Needs "
+                     "no display."),
+      QStringLiteral("N")};
   QCommandLineOption player{
       QStringLiteral("player"),
       QStringLiteral("Keep a record of its own for the child called NAME, for families who "
@@ -38,7 +67,8 @@ struct Options {
       QStringLiteral("NAME")};
 
   QList<QCommandLineOption> all() const {
-    return {help, version, fullScreen, progress, exportProgress, player};
+    return {help,       version,    fullScreen, progress, exportProgress, pictures,
+            setPicture, setCaption, setMelody,  reset,    player};
   }
 };
 
@@ -130,6 +160,79 @@ QString keyList() {
              "  Two keys work so on purpose, for a child who plays by keyboard: the question\n"
              "  is the first Tab stop, so a screen reader reads it first, and Enter presses\n"
              "  Next/Return while a message shows, wherever the focus is.\n");
+// A picture number as the command line gives it: digits only, 0 to 39.
+std::optional<int> pictureNumber(const QString& given) {
+  bool number = false;
+  const int value = given.toInt(&number);
+  const bool digitsOnly =
+      !given.isEmpty() && given.size() <= 2 &&
+      std::all_of(given.begin(), given.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  if (!number || !digitsOnly || value >= PictureFileCount) return std::nullopt;
+  return value;
+}
+
+std::optional<Language> captionLanguage(const QString& given) {
+  if (given == QStringLiteral("uk")) return Language::Ukrainian;
+  if (given == QStringLiteral("ru")) return Language::Russian;
+  if (given == QStringLiteral("en")) return Language::English;
+  return std::nullopt;
+}
+
+// The change one of the options asks for, with the arguments that follow it;
+// the reason in error when the line does not give one in full.
+std::optional<OwnMediaCommand> ownMediaCommand(const QCommandLineParser& parser,
+                                               const Options& options, QString& error) {
+  using Kind = OwnMediaCommand::Kind;
+  const std::pair<const QCommandLineOption*, Kind> asked[] = {
+      {&options.setPicture, Kind::SetPicture},
+      {&options.setCaption, Kind::SetCaption},
+      {&options.setMelody, Kind::SetMelody},
+      {&options.reset, Kind::Reset}};
+  std::optional<OwnMediaCommand> command;
+  QString optionName;
+  for (const auto& [option, kind] : asked) {
+    if (!parser.isSet(*option)) continue;
+    if (command) {
+      error = QStringLiteral("Give one change at a time.");
+      return std::nullopt;
+    }
+    optionName = QStringLiteral("--") + option->names().constFirst();
+    const std::optional<int> number = pictureNumber(parser.value(*option));
+    if (!number) {
+      error = QStringLiteral("%1 takes a picture number from 0 to %2, not '%3'.")
+                  .arg(optionName)
+                  .arg(PictureFileCount - 1)
+                  .arg(parser.value(*option));
+      return std::nullopt;
+    }
+    command = OwnMediaCommand{kind, *number, {}, Language::English, {}};
+  }
+  if (!command) return std::nullopt;
+  const QStringList rest = parser.positionalArguments();
+  const qsizetype wanted = command->kind == Kind::Reset        ? 0
+                           : command->kind == Kind::SetCaption ? 2
+                                                               : 1;
+  if (rest.size() != wanted) {
+    error = command->kind == Kind::SetCaption
+                ? QStringLiteral("%1 N takes a language (uk, ru or en) and the caption.")
+                      .arg(optionName)
+            : command->kind == Kind::Reset
+                ? QStringLiteral("%1 N takes nothing more.").arg(optionName)
+                : QStringLiteral("%1 N takes one file.").arg(optionName);
+    return std::nullopt;
+  }
+  if (command->kind == Kind::SetCaption) {
+    const std::optional<Language> language = captionLanguage(rest[0]);
+    if (!language) {
+      error = QStringLiteral("Captions are in uk, ru or en, not '%1'.").arg(rest[0]);
+      return std::nullopt;
+    }
+    command->language = *language;
+    command->caption = rest[1];
+  } else if (wanted == 1) {
+    command->file = rest[0];
+  }
+  return command;
 }
 
 QString shown(const fs::path& path) { return QString::fromStdString(path.string()); }
@@ -141,13 +244,15 @@ QString ownFolderHelp(const MediaPlaces& places) {
   }
   const fs::path bin = *places.ownFolder / "Bin";
   return QStringLiteral(
-             "  Your own pictures and sounds, first: %1\n"
-             "    A picture or caption file in Bin/Image, or a sound in Bin/Melody, is used\n"
-             "    instead of the pack's file of the same name, whatever the case of its\n"
-             "    letters. For example:\n"
+             "  Your own pictures and sounds, first. zorvik --pictures shows every picture\n"
+             "  with its caption and melody and puts yours in their place; so do, from a\n"
+             "  script, --set-picture, --set-caption, --set-melody and --reset. They keep\n"
+             "  your files in %1, which no package install or upgrade ever touches.\n"
+             "    A picture or caption file in Bin/Image, or a sound in Bin/Melody, put there\n"
+             "    by hand is used as well, instead of the pack's file of the same name,\n"
+             "    whatever the case of its letters. For example:\n"
              "      mkdir -p \"%2\"\n"
-             "      cp photo.jpg \"%2/12.jpg\"\n"
-             "    No package install or upgrade ever touches this folder.\n")
+             "      cp photo.jpg \"%2/12.jpg\"\n")
       .arg(shown(bin), shown(bin / "Image"));
 }
 
@@ -177,7 +282,9 @@ CommandLine readCommandLine(const QStringList& arguments) {
     asked.error = parser.errorText();
     return asked;
   }
-  if (!parser.positionalArguments().isEmpty()) {
+  asked.ownMedia = ownMediaCommand(parser, options, asked.error);
+  if (!asked.error.isEmpty()) return asked;
+  if (!asked.ownMedia && !parser.positionalArguments().isEmpty()) {
     asked.error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]);
     return asked;
   }
@@ -185,6 +292,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
   asked.version = parser.isSet(options.version);
   asked.fullScreen = parser.isSet(options.fullScreen);
   asked.progress = parser.isSet(options.progress);
+  asked.pictures = parser.isSet(options.pictures);
   asked.exportProgressFile = parser.value(options.exportProgress);
   asked.player = parser.value(options.player);
   return asked;

@@ -8,8 +8,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "media_folder/media_places.h"
+#include "pictures_view/own_media_command.h"
 
 namespace zorvik {
 
@@ -20,6 +22,10 @@ struct CommandLine {
   bool fullScreen = false;
   // The parent's window on the record of answers instead of the game.
   bool progress = false;
+  // The parent's window on their own pictures, captions and melodies instead of the game.
+  bool pictures = false;
+  // A change to the parent's own pictures, captions or melodies; nothing when not asked.
+  std::optional<OwnMediaCommand> ownMedia;
   // Where to write the record as CSV ("-": standard output); empty when not asked.
   QString exportProgressFile;
   // Whose record the game writes and the parent's window shows; empty: the default one.

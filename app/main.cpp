@@ -2,13 +2,17 @@
 #include <QString>
 #include <QStringList>
 #include <iostream>
+#include <memory>
 
 #include "app/command_line.h"
 #include "app/desktop_game.h"
 #include "app/display_start.h"
+#include "app/sound_module_player.h"
 #include "media_folder/media_places.h"
+#include "pictures_view/pictures_window.h"
 #include "progress/export_progress.h"
 #include "progress_view/progress_view.h"
+#include "progress_view/view_language.h"
 
 namespace {
 
@@ -39,13 +43,27 @@ int main(int argc, char* argv[]) {
     return 0;
   }
 
+  if (asked.ownMedia) return runOwnMediaCommand(*asked.ownMedia, places, std::cout, std::cerr);
+
   const std::string player = asked.player.toStdString();
   if (!asked.exportProgressFile.isEmpty()) {
     return exportProgress(asked.exportProgressFile.toStdString(), player);
   }
 
   const auto application = startOnDisplay(argc, argv);
-  if (asked.progress) return runProgressView(player);
+  if (asked.pictures || asked.progress) {
+    SoundModulePlayer sound(soundModuleBesideProgram());
+    std::unique_ptr<PicturesWindow> pictures;
+    const auto showPictures = [&] {
+      if (!pictures) pictures = std::make_unique<PicturesWindow>(places, sound, systemLanguage());
+      pictures->show();
+      pictures->raise();
+      pictures->activateWindow();
+    };
+    if (asked.progress) return runProgressView(player, showPictures);
+    showPictures();
+    return application->exec();
+  }
   if (!places.pack) std::cerr << missingPackMessage(places) << '\n';
   DesktopGame game(places, player);
   game.start(asked.fullScreen);

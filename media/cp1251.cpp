@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace zorvik {
 namespace {
@@ -31,8 +32,13 @@ void appendUtf8(std::string& out, char32_t c) {
   } else if (c < 0x800) {
     out += static_cast<char>(0xC0 | (c >> 6));
     out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
+  } else if (c < 0x10000) {
     out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
@@ -63,6 +69,16 @@ char32_t takeUtf8(std::string_view& in) {
   return c;
 }
 
+// The byte of a character in the code page; nothing for a character it lacks
+// and for the replacement character of malformed UTF-8.
+std::optional<char> cp1251ByteOf(char32_t c) {
+  if (c == 0xFFFD) return std::nullopt;
+  for (int b = 0; b < 256; ++b) {
+    if (unicodeOf(static_cast<unsigned char>(b)) == c) return static_cast<char>(b);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string utf8FromCp1251(std::string_view bytes) {
@@ -75,18 +91,22 @@ std::string utf8FromCp1251(std::string_view bytes) {
 std::string cp1251FromUtf8(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
+  while (!utf8.empty()) out += cp1251ByteOf(takeUtf8(utf8)).value_or('?');
+  return out;
+}
+
+std::string utf8Of(char32_t c) {
+  std::string out;
+  appendUtf8(out, c);
+  return out;
+}
+
+std::optional<char32_t> firstCharacterOutsideCp1251(std::string_view utf8) {
   while (!utf8.empty()) {
     const char32_t c = takeUtf8(utf8);
-    char byte = '?';
-    for (int b = 0; b < 256; ++b) {
-      if (unicodeOf(static_cast<unsigned char>(b)) == c && c != 0xFFFD) {
-        byte = static_cast<char>(b);
-        break;
-      }
-    }
-    out += byte;
+    if (!cp1251ByteOf(c)) return c;
   }
-  return out;
+  return std::nullopt;
 }
 
 }  // namespace zorvik

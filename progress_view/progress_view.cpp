@@ -10,7 +10,7 @@
 
 namespace zorvik {
 
-int runProgressView(const std::string& player) {
+int runProgressView(const std::string& player, const std::function<void()>& openPictures) {
   std::unique_ptr<ProgressRecord> record;
   const std::optional<std::filesystem::path> file = progressFilePath();
   try {
@@ -22,6 +22,7 @@ int runProgressView(const std::string& player) {
     return 1;
   }
   ProgressWindow window(std::move(record), player, systemLanguage());
+  window.openPictures = openPictures;
   window.reload(QDateTime::currentMSecsSinceEpoch());
   window.show();
   return QApplication::exec();

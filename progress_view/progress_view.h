@@ -1,13 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace zorvik {
 
 // What `zorvik --progress [--player NAME]` does: opens the parent's window on
 // the player's record ("" is the default player) in the system's language and
-// runs until it is closed. Needs the QApplication made first; returns the
-// program's exit status.
-int runProgressView(const std::string& player);
+// runs until it is closed; its button "My pictures" calls openPictures. Needs
+// the QApplication made first; returns the program's exit status.
+int runProgressView(const std::string& player, const std::function<void()>& openPictures);
 
 }  // namespace zorvik

@@ -9,6 +9,7 @@
 #include "progress/fact_mastery.h"
 #include "progress/progress_csv.h"
 #include "progress/whole_file.h"
+#include "text/pictures_texts.h"
 
 namespace zorvik {
 namespace {
@@ -77,7 +78,10 @@ ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std
   auto* buttons = new QHBoxLayout;
   exportButton_ = new QPushButton(textOf(ProgressText::ExportButton), this);
   forgetButton_ = new QPushButton(textOf(ProgressText::ForgetButton), this);
+  picturesButton_ = new QPushButton(
+      QString::fromStdString(picturesText(PicturesText::OpenButton, language)), this);
   buttons->addWidget(exportButton_);
+  buttons->addWidget(picturesButton_);
   buttons->addStretch();
   buttons->addWidget(forgetButton_);
   page->addLayout(buttons);
@@ -101,6 +105,9 @@ ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std
   };
   connect(exportButton_, &QPushButton::clicked, this, [this] { exportToFile(); });
   connect(forgetButton_, &QPushButton::clicked, this, [this] { forget(); });
+  connect(picturesButton_, &QPushButton::clicked, this, [this] {
+    if (openPictures) openPictures();
+  });
 }
 
 QString ProgressWindow::textOf(ProgressText key) const {
@@ -109,6 +116,7 @@ QString ProgressWindow::textOf(ProgressText key) const {
 
 void ProgressWindow::reload(std::int64_t nowMs) {
   shownAtMs_ = nowMs;
+  picturesButton_->setVisible(static_cast<bool>(openPictures));
   std::vector<FactSummary> facts = unaskedFacts();
   std::vector<DayCount> days;
   const QDate today = QDateTime::fromMSecsSinceEpoch(nowMs).date();

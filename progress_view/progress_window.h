@@ -37,6 +37,8 @@ class ProgressWindow : public QWidget {
   std::function<QString()> chooseExportFile;
   // Tells the parent what went wrong, under a title. A warning box by default.
   std::function<void(const QString& title, const QString& text)> showProblem;
+  // Opens the parent's window on their own pictures; the button shows only when set.
+  std::function<void()> openPictures;
 
   // The parts, for the tests.
   const FactGrid& grid() const { return *grid_; }
@@ -45,6 +47,7 @@ class ProgressWindow : public QWidget {
   const PracticeChart& chart() const { return *chart_; }
   QPushButton& exportButton() { return *exportButton_; }
   QPushButton& forgetButton() { return *forgetButton_; }
+  QPushButton& picturesButton() { return *picturesButton_; }
 
  private:
   void exportToFile();
@@ -61,6 +64,7 @@ class ProgressWindow : public QWidget {
   PracticeChart* chart_;
   QPushButton* exportButton_;
   QPushButton* forgetButton_;
+  QPushButton* picturesButton_;
 };
 
 }  // namespace zorvik

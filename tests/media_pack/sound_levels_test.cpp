@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "generated_pack.h"
+#include "media/loudness.h"
 #include "tools/sound/levels.h"
-#include "tools/sound/loudness.h"
 #include "tools/sound/note_list.h"
 #include "tools/sound/tunes.h"
 #include "wav_reader.h"

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "generated_pack.h"
+#include "media/loudness.h"
 #include "media/sound_file.h"
 #include "tools/sound/levels.h"
-#include "tools/sound/loudness.h"
 #include "wav_reader.h"
 
 namespace zorvik {

@@ -41,8 +41,10 @@ full_screen=$(group_value "Desktop Action fullscreen" Exec)
 [ "$full_screen" = "$exec_line --fullscreen" ] || fail "the full-screen action runs '$full_screen'"
 progress=$(group_value "Desktop Action progress" Exec)
 [ "$progress" = "$exec_line --progress" ] || fail "the progress action runs '$progress'"
+pictures=$(group_value "Desktop Action pictures" Exec)
+[ "$pictures" = "$exec_line --pictures" ] || fail "the pictures action runs '$pictures'"
 actions=$(group_value "Desktop Entry" Actions)
-[ "$actions" = "fullscreen;progress;" ] || fail "the entry lists the actions '$actions'"
+[ "$actions" = "fullscreen;progress;pictures;" ] || fail "the entry lists the actions '$actions'"
 
 # Started in a folder without Bin, the program names the pack it found beside itself.
 elsewhere="$scratch/elsewhere"

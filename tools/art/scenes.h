@@ -5,11 +5,12 @@
 
 #include <QImage>
 
+#include "media_folder/media_pack_format.h"
+
 namespace zorvik {
 
 inline constexpr int PictureCount = 40;
-// Square and twice the size the game shows, so they stay crisp on a HiDPI screen.
-inline constexpr int PictureSide = 640;
+inline constexpr int PictureSide = PackPictureSide;
 
 // Throws std::out_of_range for a number outside 0..39.
 QImage paintPicture(int number);

@@ -24,6 +24,8 @@
 #include <vector>
 
 #include "media/cp1251.h"
+#include "media/loudness.h"
+#include "media/wav_writer.h"
 #include "media_folder/media_pack_layout.h"
 #include "tools/art/background.h"
 #include "tools/art/icons.h"
@@ -32,9 +34,7 @@
 #include "tools/mediagen/pack_writer.h"
 #include "tools/sound/cues.h"
 #include "tools/sound/levels.h"
-#include "tools/sound/loudness.h"
 #include "tools/sound/tunes.h"
-#include "tools/sound/wav_writer.h"
 
 namespace zorvik {
 namespace {
@@ -84,7 +84,7 @@ QByteArray wav(const Score& score, double loudness) {
   samples.resize(samples.size() + static_cast<std::size_t>(TrailingSilenceSeconds * SampleRate));
   // Levelled with its silence, as a loudness meter measures the file.
   setLoudness(samples, SampleRate, loudness, levels::TruePeakCeiling);
-  const std::string bytes = wavFile(samples);
+  const std::string bytes = monoWavFile(samples, SampleRate);
   return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 

@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "media_folder/media_pack_format.h"
+
 namespace zorvik {
 
-inline constexpr int SampleRate = 44100;
+inline constexpr int SampleRate = PackSampleRate;
 
 struct Voice {
   std::array<double, 8> harmonics{};  // amplitude of harmonic 1..8

@@ -1,10 +1,8 @@
-#include "tools/sound/wav_writer.h"
+#include "media/wav_writer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-
-#include "tools/sound/synth.h"
 
 namespace zorvik {
 namespace {
@@ -15,7 +13,7 @@ void putLittleEndian(std::string& out, std::uint32_t value, int bytes) {
 
 }  // namespace
 
-std::string wavFile(const std::vector<float>& samples) {
+std::string monoWavFile(const std::vector<float>& samples, int sampleRate) {
   constexpr int BytesPerSample = 2;
   const auto dataBytes = static_cast<std::uint32_t>(samples.size() * BytesPerSample);
 
@@ -27,8 +25,8 @@ std::string wavFile(const std::vector<float>& samples) {
   putLittleEndian(out, 16, 4);  // size of the format chunk
   putLittleEndian(out, 1, 2);   // PCM
   putLittleEndian(out, 1, 2);   // mono
-  putLittleEndian(out, SampleRate, 4);
-  putLittleEndian(out, SampleRate * BytesPerSample, 4);
+  putLittleEndian(out, static_cast<std::uint32_t>(sampleRate), 4);
+  putLittleEndian(out, static_cast<std::uint32_t>(sampleRate * BytesPerSample), 4);
   putLittleEndian(out, BytesPerSample, 2);
   putLittleEndian(out, 8 * BytesPerSample, 2);
   out += "data";

@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-#include "tools/sound/loudness.h"
+#include "media/loudness.h"
 
 namespace zorvik {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/sound/loudness.h"
+#include "media/loudness.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,41 @@
+#include "text/pictures_texts.h"
+
+#include <array>
+
+#include "text/in_three_languages.h"
+
+namespace zorvik {
+namespace {
+
+constexpr std::array<InThreeLanguages, 16> Table = {{
+    {"Zorvik 2.0 — мої малюнки", "Zorvik 2.0 — мои картинки", "Zorvik 2.0 — my pictures"},
+    {"Гра показує ваші малюнки, підписи й мелодії замість своїх. Вони лежать у %1.",
+     "Игра показывает ваши картинки, подписи и мелодии вместо своих. Они лежат в %1.",
+     "The game shows your pictures, captions and melodies instead of its own. They lie in %1."},
+    {"Підписи:", "Подписи:", "Captions:"},
+    {"Малюнок %1", "Картинка %1", "Picture %1"},
+    {"від вас", "от вас", "yours"},
+    {"з гри", "из игры", "the game's"},
+    {"Мелодія: %1", "Мелодия: %1", "Melody: %1"},
+    {"Без мелодії", "Без мелодии", "No melody"},
+    {"Замінити малюнок…", "Заменить картинку…", "Replace picture…"},
+    {"Замінити мелодію…", "Заменить мелодию…", "Replace melody…"},
+    {"Слухати", "Слушать", "Play"},
+    {"Повернути з гри", "Вернуть из игры", "Use the game's again"},
+    {"Малюнки", "Картинки", "Pictures"},
+    {"Звуки", "Звуки", "Sounds"},
+    {"Не змінено", "Не изменено", "Not changed"},
+    {"Мої малюнки…", "Мои картинки…", "My pictures…"},
+}};
+
+}  // namespace
+
+std::string picturesText(PicturesText key, Language language) {
+  return Table[static_cast<std::size_t>(key)].in(language);
+}
+
+std::string languageName(Language language) {
+  return InThreeLanguages{"Українська", "Русский", "English"}.in(language);
+}
+
+}  // namespace zorvik
