@@ -31,6 +31,21 @@ struct Options {
       QStringLiteral("Write the record of answers as CSV, one line a fact, to FILE ('-' for "
                      "standard output) and end. Needs no display."),
       QStringLiteral("FILE")};
+  QCommandLineOption exportRecord{
+      QStringLiteral("export-record"),
+      QStringLiteral("Write a copy of the record to FILE to take to a teacher, and end: the "
+                     "whole record, or with --player only that child's answers."),
+      QStringLiteral("FILE")};
+  QCommandLineOption classView{
+      QStringLiteral("class"),
+      QStringLiteral("Show a teacher's class: every record in FOLDER and its subfolders, a "
+                     "row a child. Only reads them."),
+      QStringLiteral("FOLDER")};
+  QCommandLineOption exportClass{
+      QStringLiteral("export-class"),
+      QStringLiteral("Write the class in FOLDER as CSV, one line a child and fact, to the "
+                     "FILE that follows ('-' for standard output) and end."),
+      QStringLiteral("FOLDER")};
   QCommandLineOption player{
       QStringLiteral("player"),
       QStringLiteral("Keep a record of its own for the child called NAME, for families who "
@@ -38,7 +53,8 @@ struct Options {
       QStringLiteral("NAME")};
 
   QList<QCommandLineOption> all() const {
-    return {help, version, fullScreen, progress, exportProgress, player};
+    return {help,         version,   fullScreen,  progress, exportProgress,
+            exportRecord, classView, exportClass, player};
   }
 };
 
@@ -139,8 +155,16 @@ CommandLine readCommandLine(const QStringList& arguments) {
     asked.error = parser.errorText();
     return asked;
   }
-  if (!parser.positionalArguments().isEmpty()) {
-    asked.error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]);
+  // --export-class FOLDER FILE: its FILE is the one argument of its own.
+  const QStringList positional = parser.positionalArguments();
+  if (parser.isSet(options.exportClass) && positional.size() == 1) {
+    asked.exportClassFolder = parser.value(options.exportClass);
+    asked.exportClassFile = positional[0];
+  } else if (parser.isSet(options.exportClass)) {
+    asked.error = QStringLiteral("--export-class needs a FOLDER and a FILE.");
+    return asked;
+  } else if (!positional.isEmpty()) {
+    asked.error = QStringLiteral("Unexpected argument '%1'.").arg(positional[0]);
     return asked;
   }
   asked.help = parser.isSet(options.help);
@@ -148,6 +172,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
   asked.fullScreen = parser.isSet(options.fullScreen);
   asked.progress = parser.isSet(options.progress);
   asked.exportProgressFile = parser.value(options.exportProgress);
+  asked.exportRecordFile = parser.value(options.exportRecord);
+  asked.classFolder = parser.value(options.classView);
   asked.player = parser.value(options.player);
   return asked;
 }
@@ -155,6 +181,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
 QString helpText(const MediaPlaces& places) {
   return QStringLiteral(
              "Usage: zorvik [options]\n"
+             "       zorvik --export-class FOLDER FILE\n"
              "%1: the multiplication table from 2 to 9, for children.\n"
              "\n"
              "Options:\n")

@@ -6,8 +6,11 @@
 #include "app/command_line.h"
 #include "app/desktop_game.h"
 #include "app/display_start.h"
+#include "class_record/export_class.h"
 #include "media_folder/media_places.h"
 #include "progress/export_progress.h"
+#include "progress/export_record.h"
+#include "progress_view/class_view.h"
 #include "progress_view/progress_view.h"
 
 namespace {
@@ -43,9 +46,17 @@ int main(int argc, char* argv[]) {
   if (!asked.exportProgressFile.isEmpty()) {
     return exportProgress(asked.exportProgressFile.toStdString(), player);
   }
+  if (!asked.exportRecordFile.isEmpty()) {
+    return exportRecord(asked.exportRecordFile.toStdString(), player);
+  }
+  if (!asked.exportClassFolder.isEmpty()) {
+    return exportClass(asked.exportClassFolder.toStdString(), asked.exportClassFile.toStdString(),
+                       std::cout, std::cerr);
+  }
 
   const auto application = startOnDisplay(argc, argv);
   if (asked.progress) return runProgressView(player);
+  if (!asked.classFolder.isEmpty()) return runClassView(asked.classFolder.toStdString());
   if (!places.pack) std::cerr << missingPackMessage(places) << '\n';
   DesktopGame game(places, player);
   game.start(asked.fullScreen);

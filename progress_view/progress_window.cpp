@@ -9,6 +9,7 @@
 #include "progress/fact_mastery.h"
 #include "progress/progress_csv.h"
 #include "progress/whole_file.h"
+#include "progress_view/class_window.h"
 
 namespace zorvik {
 namespace {
@@ -77,7 +78,11 @@ ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std
   auto* buttons = new QHBoxLayout;
   exportButton_ = new QPushButton(textOf(ProgressText::ExportButton), this);
   forgetButton_ = new QPushButton(textOf(ProgressText::ForgetButton), this);
+  saveCopyButton_ = new QPushButton(textOf(ProgressText::SaveCopyButton), this);
+  openClassButton_ = new QPushButton(textOf(ProgressText::OpenClassButton), this);
   buttons->addWidget(exportButton_);
+  buttons->addWidget(saveCopyButton_);
+  buttons->addWidget(openClassButton_);
   buttons->addStretch();
   buttons->addWidget(forgetButton_);
   page->addLayout(buttons);
@@ -96,11 +101,20 @@ ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std
                                         QStringLiteral("progress.csv"),
                                         QStringLiteral("CSV (*.csv)"));
   };
+  chooseCopyFile = [this](const QString& suggested) {
+    return QFileDialog::getSaveFileName(this, textOf(ProgressText::SaveCopyTitle), suggested,
+                                        QStringLiteral("Zorvik (*.sqlite)"));
+  };
+  chooseClassFolder = [this] {
+    return QFileDialog::getExistingDirectory(this, textOf(ProgressText::OpenClassButton));
+  };
   showProblem = [this](const QString& title, const QString& text) {
     QMessageBox::warning(this, title, text);
   };
   connect(exportButton_, &QPushButton::clicked, this, [this] { exportToFile(); });
   connect(forgetButton_, &QPushButton::clicked, this, [this] { forget(); });
+  connect(saveCopyButton_, &QPushButton::clicked, this, [this] { saveCopy(); });
+  connect(openClassButton_, &QPushButton::clicked, this, [this] { openClass(); });
 }
 
 QString ProgressWindow::textOf(ProgressText key) const {
@@ -181,6 +195,37 @@ void ProgressWindow::forget() {
                 textOf(ProgressText::CannotRead).arg(QString::fromUtf8(error.what())));
   }
   reload(shownAtMs_);
+}
+
+QString ProgressWindow::copyFileName(const std::string& player, std::int64_t nowMs) {
+  QString name = player.empty() ? QStringLiteral("progress") : QString::fromStdString(player);
+  name.replace(QLatin1Char('/'), QLatin1Char('-'));
+  return QStringLiteral("%1-%2.sqlite")
+      .arg(name, QDateTime::fromMSecsSinceEpoch(nowMs).toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+void ProgressWindow::saveCopy() {
+  const QString file = chooseCopyFile(copyFileName(player_, QDateTime::currentMSecsSinceEpoch()));
+  if (file.isEmpty()) return;
+  try {
+    record_->saveCopy(file.toStdString(), ProgressRecord::CopyOf::ThisPlayer);
+  } catch (const std::system_error& error) {
+    showProblem(textOf(ProgressText::SaveCopyTitle),
+                textOf(ProgressText::ExportFailed)
+                    .arg(file, QString::fromLocal8Bit(error.code().message())));
+  } catch (const std::exception& error) {
+    showProblem(textOf(ProgressText::SaveCopyTitle),
+                textOf(ProgressText::CannotRead).arg(QString::fromUtf8(error.what())));
+  }
+}
+
+void ProgressWindow::openClass() {
+  const QString folder = chooseClassFolder();
+  if (folder.isEmpty()) return;
+  auto* window = new ClassWindow(language_);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->load(folder.toStdString());
+  window->show();
 }
 
 }  // namespace zorvik

@@ -7,7 +7,7 @@
 namespace zorvik {
 namespace {
 
-constexpr std::array<InThreeLanguages, 18> Table = {{
+constexpr std::array<InThreeLanguages, 21> Table = {{
     {"Zorvik 2.0 — успіхи", "Zorvik 2.0 — успехи", "Zorvik 2.0 — progress"},
     {"Успіхи гравця %1", "Успехи игрока %1", "Progress of %1"},
     {"Відповідей ще немає. Коли дитина пограє, тут з'явиться кожен приклад таблиць від 2 до 9, "
@@ -41,6 +41,9 @@ constexpr std::array<InThreeLanguages, 18> Table = {{
     {"Скасувати", "Отмена", "Cancel"},
     {"Запис успіхів не вдалося прочитати: %1", "Запись успехов не удалось прочитать: %1",
      "The progress record could not be read: %1"},
+    {"Зберегти копію для вчителя…", "Сохранить копию для учителя…", "Save a copy for the teacher…"},
+    {"Зберегти копію запису", "Сохранить копию записи", "Save a copy of the record"},
+    {"Відкрити теку класу…", "Открыть папку класса…", "Open a class folder…"},
 }};
 
 }  // namespace

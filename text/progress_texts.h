@@ -28,6 +28,9 @@ enum class ProgressText {
   ForgetQuestion,
   Cancel,
   CannotRead,
+  SaveCopyButton,
+  SaveCopyTitle,
+  OpenClassButton,
 };
 
 // The entry of a key in a language, as UTF-8.
