@@ -60,6 +60,21 @@ struct Options {
       QStringLiteral("Give picture N back its picture, melody and captions from the game. Needs "
                      "no display."),
       QStringLiteral("N")};
+  QCommandLineOption exportRecord{
+      QStringLiteral("export-record"),
+      QStringLiteral("Write a copy of the record to FILE to take to a teacher, and end: the "
+                     "whole record, or with --player only that child's answers."),
+      QStringLiteral("FILE")};
+  QCommandLineOption classView{
+      QStringLiteral("class"),
+      QStringLiteral("Show a teacher's class: every record in FOLDER and its subfolders, a "
+                     "row a child. Only reads them."),
+      QStringLiteral("FOLDER")};
+  QCommandLineOption exportClass{
+      QStringLiteral("export-class"),
+      QStringLiteral("Write the class in FOLDER as CSV, one line a child and fact, to the "
+                     "FILE that follows ('-' for standard output) and end."),
+      QStringLiteral("FOLDER")};
   QCommandLineOption player{
       QStringLiteral("player"),
       QStringLiteral("Keep a record of its own for the child called NAME, for families who "
@@ -67,8 +82,9 @@ struct Options {
       QStringLiteral("NAME")};
 
   QList<QCommandLineOption> all() const {
-    return {help,       version,    fullScreen, progress, exportProgress, pictures,
-            setPicture, setCaption, setMelody,  reset,    player};
+    return {help,       version,    fullScreen,   progress,  exportProgress, pictures,
+            setPicture, setCaption, setMelody,    reset,     exportRecord,   classView,
+            exportClass, player};
   }
 };
 
@@ -284,8 +300,16 @@ CommandLine readCommandLine(const QStringList& arguments) {
   }
   asked.ownMedia = ownMediaCommand(parser, options, asked.error);
   if (!asked.error.isEmpty()) return asked;
-  if (!asked.ownMedia && !parser.positionalArguments().isEmpty()) {
-    asked.error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]);
+  // --export-class FOLDER FILE: its FILE is the one argument of its own.
+  const QStringList positional = parser.positionalArguments();
+  if (parser.isSet(options.exportClass) && positional.size() == 1 && !asked.ownMedia) {
+    asked.exportClassFolder = parser.value(options.exportClass);
+    asked.exportClassFile = positional[0];
+  } else if (parser.isSet(options.exportClass)) {
+    asked.error = QStringLiteral("--export-class needs a FOLDER and a FILE.");
+    return asked;
+  } else if (!asked.ownMedia && !positional.isEmpty()) {
+    asked.error = QStringLiteral("Unexpected argument '%1'.").arg(positional[0]);
     return asked;
   }
   asked.help = parser.isSet(options.help);
@@ -294,6 +318,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
   asked.progress = parser.isSet(options.progress);
   asked.pictures = parser.isSet(options.pictures);
   asked.exportProgressFile = parser.value(options.exportProgress);
+  asked.exportRecordFile = parser.value(options.exportRecord);
+  asked.classFolder = parser.value(options.classView);
   asked.player = parser.value(options.player);
   return asked;
 }
@@ -301,6 +327,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
 QString helpText(const MediaPlaces& places) {
   return QStringLiteral(
              "Usage: zorvik [options]\n"
+             "       zorvik --export-class FOLDER FILE\n"
              "%1: the multiplication table from 2 to 9, for children.\n"
              "\n"
              "Options:\n")

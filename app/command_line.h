@@ -28,6 +28,12 @@ struct CommandLine {
   std::optional<OwnMediaCommand> ownMedia;
   // Where to write the record as CSV ("-": standard output); empty when not asked.
   QString exportProgressFile;
+  // Where to write a copy of the record to take along; empty when not asked.
+  QString exportRecordFile;
+  // A teacher's class folder to show, or to write as CSV to exportClassFile.
+  QString classFolder;
+  QString exportClassFolder;
+  QString exportClassFile;
   // Whose record the game writes and the parent's window shows; empty: the default one.
   QString player;
   // Why the line could not be read, as one sentence; empty when it could.

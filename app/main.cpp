@@ -8,9 +8,12 @@
 #include "app/desktop_game.h"
 #include "app/display_start.h"
 #include "app/sound_module_player.h"
+#include "class_record/export_class.h"
 #include "media_folder/media_places.h"
 #include "pictures_view/pictures_window.h"
 #include "progress/export_progress.h"
+#include "progress/export_record.h"
+#include "progress_view/class_view.h"
 #include "progress_view/progress_view.h"
 #include "progress_view/view_language.h"
 
@@ -49,8 +52,16 @@ int main(int argc, char* argv[]) {
   if (!asked.exportProgressFile.isEmpty()) {
     return exportProgress(asked.exportProgressFile.toStdString(), player);
   }
+  if (!asked.exportRecordFile.isEmpty()) {
+    return exportRecord(asked.exportRecordFile.toStdString(), player);
+  }
+  if (!asked.exportClassFolder.isEmpty()) {
+    return exportClass(asked.exportClassFolder.toStdString(), asked.exportClassFile.toStdString(),
+                       std::cout, std::cerr);
+  }
 
   const auto application = startOnDisplay(argc, argv);
+  if (!asked.classFolder.isEmpty()) return runClassView(asked.classFolder.toStdString());
   if (asked.pictures || asked.progress) {
     SoundModulePlayer sound(soundModuleBesideProgram());
     std::unique_ptr<PicturesWindow> pictures;

@@ -9,11 +9,17 @@ std::optional<double> recentRightShare(const FactSummary& fact) {
   return static_cast<double>(fact.recentRight) / fact.recentAnswers;
 }
 
+bool rightLately(const FactSummary& fact) {
+  return fact.recentAnswers > 0 && fact.recentRight == fact.recentAnswers;
+}
+
+bool needsPractice(const FactSummary& fact) { return fact.recentRight < fact.recentAnswers; }
+
 std::vector<FactSummary> factsNeedingPractice(const std::vector<FactSummary>& facts,
                                               std::size_t limit) {
   std::vector<FactSummary> needing;
   for (const FactSummary& fact : facts) {
-    if (fact.recentRight < fact.recentAnswers) needing.push_back(fact);
+    if (needsPractice(fact)) needing.push_back(fact);
   }
   std::stable_sort(needing.begin(), needing.end(), [](const auto& a, const auto& b) {
     const double shareA = *recentRightShare(a);

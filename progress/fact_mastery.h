@@ -15,6 +15,11 @@ namespace zorvik {
 // nothing for a fact not asked yet.
 std::optional<double> recentRightShare(const FactSummary& fact);
 
+// Every one of the fact's latest answers was right; a fact asked at least once.
+bool rightLately(const FactSummary& fact);
+// A wrong answer among the fact's latest ones.
+bool needsPractice(const FactSummary& fact);
+
 // The facts with a wrong answer among their latest ones, the worst first (the
 // biggest share wrong lately, then the most wrong answers of all), at most
 // `limit` of them.

@@ -6,18 +6,20 @@
 
 namespace zorvik {
 
-std::string progressCsv(const std::vector<FactSummary>& facts) {
+std::string factCsvRow(const FactSummary& fact) {
   std::ostringstream out;
-  out << "factor_a,factor_b,answers,right,wrong,median_answer_ms,last_answered\n";
-  for (const FactSummary& fact : facts) {
-    out << fact.factorA << ',' << fact.factorB << ',' << fact.answers << ',' << fact.right << ','
-        << fact.wrong() << ',';
-    if (fact.medianAnswerMs) out << *fact.medianAnswerMs;
-    out << ',';
-    if (fact.lastAnsweredMs) out << utcText(*fact.lastAnsweredMs, "%Y-%m-%dT%H:%M:%SZ");
-    out << '\n';
-  }
+  out << fact.factorA << ',' << fact.factorB << ',' << fact.answers << ',' << fact.right << ','
+      << fact.wrong() << ',';
+  if (fact.medianAnswerMs) out << *fact.medianAnswerMs;
+  out << ',';
+  if (fact.lastAnsweredMs) out << utcText(*fact.lastAnsweredMs, "%Y-%m-%dT%H:%M:%SZ");
   return out.str();
+}
+
+std::string progressCsv(const std::vector<FactSummary>& facts) {
+  std::string csv = std::string(FactCsvColumns) + '\n';
+  for (const FactSummary& fact : facts) csv += factCsvRow(fact) + '\n';
+  return csv;
 }
 
 }  // namespace zorvik

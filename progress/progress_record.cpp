@@ -9,6 +9,7 @@
 #include "progress/damaged_file.h"
 #include "progress/record_queries.h"
 #include "progress/schema.h"
+#include "progress/whole_file.h"
 
 namespace zorvik {
 namespace {
@@ -245,6 +246,28 @@ void ProgressRecord::forget() {
   } catch (...) {
     sqlite3_exec(db_->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
+  }
+}
+
+void ProgressRecord::saveCopy(const std::filesystem::path& file, CopyOf which) {
+  const std::unique_ptr<SqliteDatabase> copy = SqliteDatabase::inMemory({});
+  if (db_) {
+    db_->copyInto(*copy);
+  } else {
+    bringSchemaUpToDate(*copy);
+  }
+  if (which == CopyOf::ThisPlayer) {
+    for (const char* sql :
+         {record_queries::KeepOnlyPlayersAnswers, record_queries::KeepOnlyPlayersTotals}) {
+      SqliteStatement statement(*copy, sql);
+      statement.bind(1, player_);
+      statement.step();
+    }
+  }
+  // Nothing of the other players' answers is left in free pages.
+  copy->execute("VACUUM");
+  if (const std::error_code failure = writeWholeFile(file, copy->bytes())) {
+    throw std::system_error(failure, file.string());
   }
 }
 

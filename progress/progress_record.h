@@ -52,6 +52,14 @@ class ProgressRecord {
   // Deletes this player's answers.
   void forget();
 
+  // What a copy to take along holds: this player's answers or the whole file's.
+  enum class CopyOf { ThisPlayer, EveryPlayer };
+  // Writes a consistent copy of the record to `file`, whole or not at all,
+  // even while another copy of the game writes to it: one file, with no -wal
+  // beside it, to carry on a USB stick. Throws SqliteError, or
+  // std::system_error when `file` cannot be written.
+  void saveCopy(const std::filesystem::path& file, CopyOf which);
+
   // The schema this build writes; a file's user_version.
   static constexpr int SchemaVersion = 1;
 

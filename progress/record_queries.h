@@ -62,6 +62,14 @@ inline constexpr const char* AnswerTimesBetween =
     "SELECT answered_at FROM answers WHERE player = ?1 AND answered_at >= ?2 AND answered_at < ?3 "
     "ORDER BY answered_at";
 
+inline constexpr const char* KeepOnlyPlayersAnswers = "DELETE FROM answers WHERE player <> ?1";
+inline constexpr const char* KeepOnlyPlayersTotals = "DELETE FROM fact_totals WHERE player <> ?1";
+
+// Every answer of every player in a file, for the class view.
+inline constexpr const char* EveryAnswer =
+    "SELECT player, answered_at, factor_a, factor_b, answer, is_right, answer_ms FROM answers "
+    "ORDER BY id";
+
 inline constexpr const char* ForgetAnswers = "DELETE FROM answers WHERE player = ?1";
 inline constexpr const char* ForgetTotals = "DELETE FROM fact_totals WHERE player = ?1";
 

@@ -15,6 +15,15 @@ constexpr std::array<const char*, ProgressRecord::SchemaVersion> Steps = {
     record_queries::CreateSchemaVersion1,
 };
 
+NewerRecordError newerRecord(std::int64_t version) {
+  return NewerRecordError("the record was written by a newer version of the game (version " +
+                          std::to_string(version) + ")");
+}
+
+ForeignFileError foreignFile() {
+  return ForeignFileError("the file holds a database that is not a progress record");
+}
+
 }  // namespace
 
 void bringSchemaUpToDate(SqliteDatabase& db) {
@@ -25,15 +34,14 @@ void bringSchemaUpToDate(SqliteDatabase& db) {
     try {
       const std::int64_t version = db.queryNumber("PRAGMA user_version");
       if (version > ProgressRecord::SchemaVersion) {
-        throw NewerRecordError("the record was written by a newer version of the game (version " +
-                               std::to_string(version) + ")");
+        throw newerRecord(version);
       }
       if (version == ProgressRecord::SchemaVersion) {
         db.execute("COMMIT");
         return;
       }
       if (version == 0 && db.queryNumber("SELECT count(*) FROM sqlite_schema") != 0) {
-        throw ForeignFileError("the file holds a database that is not a progress record");
+        throw foreignFile();
       }
       db.execute(Steps[static_cast<std::size_t>(version)]);
       db.execute(("PRAGMA user_version = " + std::to_string(version + 1)).c_str());
@@ -43,6 +51,12 @@ void bringSchemaUpToDate(SqliteDatabase& db) {
       throw;
     }
   }
+}
+
+void checkSchemaForReading(SqliteDatabase& db) {
+  const std::int64_t version = db.queryNumber("PRAGMA user_version");
+  if (version > ProgressRecord::SchemaVersion) throw newerRecord(version);
+  if (version < ProgressRecord::SchemaVersion) throw foreignFile();
 }
 
 }  // namespace zorvik

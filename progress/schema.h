@@ -18,4 +18,8 @@ class NewerRecordError : public std::runtime_error {
 // each in its own transaction. A new, empty file gets the whole schema.
 void bringSchemaUpToDate(SqliteDatabase& db);
 
+// Throws NewerRecordError or ForeignFileError unless the file holds a record
+// of exactly the schema this build writes; writes nothing.
+void checkSchemaForReading(SqliteDatabase& db);
+
 }  // namespace zorvik

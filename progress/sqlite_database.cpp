@@ -1,13 +1,39 @@
 #include "progress/sqlite_database.h"
 
+#include <cctype>
+#include <cstdio>
 #include <cstring>
 
 namespace zorvik {
+namespace {
+
+// A file as an SQLite URI that opens it immutable: every byte of the path
+// but the plainest is written as %XX, so no name can add a parameter.
+std::string unchangingUri(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (const unsigned char c : file.string()) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+}  // namespace
 
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Access access) {
-  const int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE
-                                                : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  const int code = sqlite3_open_v2(file.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  int flags = SQLITE_OPEN_READWRITE;
+  std::string name = file.string();
+  if (access == Access::ReadWriteCreate) flags |= SQLITE_OPEN_CREATE;
+  if (access == Access::Unchanging) {
+    flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    name = unchangingUri(file);
+  }
+  const int code = sqlite3_open_v2(name.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (code != SQLITE_OK) {
     const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
     sqlite3_close(db_);
@@ -37,6 +63,23 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::inMemory(std::string_view bytes)
                           SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
   if (code != SQLITE_OK) db->fail(code);
   return db;
+}
+
+void SqliteDatabase::copyInto(SqliteDatabase& destination) {
+  sqlite3_backup* backup = sqlite3_backup_init(destination.db_, "main", db_, "main");
+  if (!backup) destination.fail(sqlite3_errcode(destination.db_));
+  sqlite3_backup_step(backup, -1);
+  const int code = sqlite3_backup_finish(backup);
+  if (code != SQLITE_OK) destination.fail(code);
+}
+
+std::string SqliteDatabase::bytes() {
+  sqlite3_int64 size = 0;
+  unsigned char* copy = sqlite3_serialize(db_, "main", &size, 0);
+  if (!copy) throw SqliteError(SQLITE_NOMEM, sqlite3_errstr(SQLITE_NOMEM));
+  std::string bytes(reinterpret_cast<const char*>(copy), static_cast<std::size_t>(size));
+  sqlite3_free(copy);
+  return bytes;
 }
 
 void SqliteDatabase::fail(int code) const { throw SqliteError(code, sqlite3_errmsg(db_)); }
@@ -100,6 +143,13 @@ void SqliteStatement::reset() {
 
 std::int64_t SqliteStatement::number(int column) const {
   return sqlite3_column_int64(statement_, column);
+}
+
+std::string SqliteStatement::text(int column) const {
+  const unsigned char* text = sqlite3_column_text(statement_, column);
+  if (!text) return {};
+  return std::string(reinterpret_cast<const char*>(text),
+                     static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
 }
 
 }  // namespace zorvik

@@ -26,7 +26,9 @@ class SqliteError : public std::runtime_error {
 
 class SqliteDatabase {
  public:
-  enum class Access { ReadWrite, ReadWriteCreate };
+  // Unchanging: strictly read-only, without locks, and blind to any -wal
+  // file beside it, so nothing is ever written beside the file either.
+  enum class Access { ReadWrite, ReadWriteCreate, Unchanging };
 
   SqliteDatabase(const std::filesystem::path& file, Access access);
   // A copy of a database file's bytes, held in memory: nothing is read from or
@@ -43,6 +45,12 @@ class SqliteDatabase {
   // The first column of the first row of a statement without parameters.
   std::int64_t queryNumber(const char* sql);
   std::string queryText(const char* sql);
+
+  // A consistent copy of the whole database, through SQLite's online backup:
+  // a writer in another process is neither stopped nor seen half done.
+  void copyInto(SqliteDatabase& destination);
+  // The database as the bytes of a file; for one held in memory.
+  std::string bytes();
 
   sqlite3* handle() const { return db_; }
   [[noreturn]] void fail(int code) const;
@@ -66,6 +74,7 @@ class SqliteStatement {
   void reset();
 
   std::int64_t number(int column) const;
+  std::string text(int column) const;
 
  private:
   SqliteDatabase& db_;

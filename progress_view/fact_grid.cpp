@@ -3,6 +3,7 @@
 #include <QGridLayout>
 
 #include "progress/fact_mastery.h"
+#include "text/class_texts.h"
 #include "text/progress_texts.h"
 
 namespace zorvik {
@@ -37,8 +38,9 @@ QColor FactGrid::rightLatelyColor() { return QColor(0x4C, 0xB8, 0x5A); }
 
 // Red through yellow to green, so that "half right lately" stands apart from
 // both ends.
-QColor FactGrid::colorOf(const FactSummary& fact) {
-  const std::optional<double> share = recentRightShare(fact);
+QColor FactGrid::colorOf(const FactSummary& fact) { return colorOfShare(recentRightShare(fact)); }
+
+QColor FactGrid::colorOfShare(std::optional<double> share) {
   if (!share) return notAskedColor();
   const QColor middle(0xF2, 0xC9, 0x4C);
   return *share < 0.5 ? blend(oftenWrongColor(), middle, *share * 2)
@@ -71,21 +73,47 @@ void FactGrid::showFacts(const std::vector<FactSummary>& facts) {
   const QString details =
       QString::fromStdString(progressText(ProgressText::FactDetails, language_));
   for (const FactSummary& fact : facts) {
-    QLabel* cell = cells_[indexOf(fact.factorA, fact.factorB)];
-    cell->setText(fact.answers > 0 ? QString::number(fact.answers) : QString());
-    QPalette palette = cell->palette();
-    palette.setColor(QPalette::Window, colorOf(fact));
-    palette.setColor(QPalette::WindowText, Qt::black);
-    cell->setPalette(palette);
-    const QString hover = details.arg(fact.factorA)
-                              .arg(fact.factorB)
-                              .arg(fact.factorA * fact.factorB)
-                              .arg(fact.answers)
-                              .arg(fact.right)
-                              .arg(fact.wrong());
-    cell->setToolTip(hover);
-    cell->setAccessibleName(hover);
+    paint(cells_[indexOf(fact.factorA, fact.factorB)], colorOf(fact),
+          fact.answers > 0 ? QString::number(fact.answers) : QString(),
+          details.arg(fact.factorA)
+              .arg(fact.factorB)
+              .arg(fact.factorA * fact.factorB)
+              .arg(fact.answers)
+              .arg(fact.right)
+              .arg(fact.wrong()));
   }
+}
+
+void FactGrid::showClass(const std::array<ClassFactCount, FactCount>& counts, int children) {
+  const QString details = QString::fromStdString(classText(ClassText::ClassFactDetails, language_));
+  for (int a = FirstTable; a <= LastTable; ++a) {
+    for (int b = 1; b <= FactorsPerTable; ++b) {
+      const ClassFactCount& count = counts[indexOf(a, b)];
+      const int asked = count.rightLately + count.needPractice;
+      const std::optional<double> share =
+          asked > 0 ? std::optional(static_cast<double>(count.rightLately) / asked) : std::nullopt;
+      paint(cells_[indexOf(a, b)], colorOfShare(share),
+            asked > 0 ? QStringLiteral("%1/%2").arg(count.rightLately).arg(count.needPractice)
+                      : QString(),
+            details.arg(a)
+                .arg(b)
+                .arg(a * b)
+                .arg(count.rightLately)
+                .arg(children)
+                .arg(count.needPractice));
+    }
+  }
+}
+
+void FactGrid::paint(QLabel* cell, const QColor& color, const QString& text,
+                     const QString& details) {
+  cell->setText(text);
+  QPalette palette = cell->palette();
+  palette.setColor(QPalette::Window, color);
+  palette.setColor(QPalette::WindowText, Qt::black);
+  cell->setPalette(palette);
+  cell->setToolTip(details);
+  cell->setAccessibleName(details);
 }
 
 const QLabel& FactGrid::cell(int factorA, int factorB) const {

@@ -10,6 +10,7 @@
 #include "progress/progress_csv.h"
 #include "progress/whole_file.h"
 #include "text/pictures_texts.h"
+#include "progress_view/class_window.h"
 
 namespace zorvik {
 namespace {
@@ -80,7 +81,11 @@ ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std
   forgetButton_ = new QPushButton(textOf(ProgressText::ForgetButton), this);
   picturesButton_ = new QPushButton(
       QString::fromStdString(picturesText(PicturesText::OpenButton, language)), this);
+  saveCopyButton_ = new QPushButton(textOf(ProgressText::SaveCopyButton), this);
+  openClassButton_ = new QPushButton(textOf(ProgressText::OpenClassButton), this);
   buttons->addWidget(exportButton_);
+  buttons->addWidget(saveCopyButton_);
+  buttons->addWidget(openClassButton_);
   buttons->addWidget(picturesButton_);
   buttons->addStretch();
   buttons->addWidget(forgetButton_);
@@ -100,6 +105,13 @@ ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std
                                         QStringLiteral("progress.csv"),
                                         QStringLiteral("CSV (*.csv)"));
   };
+  chooseCopyFile = [this](const QString& suggested) {
+    return QFileDialog::getSaveFileName(this, textOf(ProgressText::SaveCopyTitle), suggested,
+                                        QStringLiteral("Zorvik (*.sqlite)"));
+  };
+  chooseClassFolder = [this] {
+    return QFileDialog::getExistingDirectory(this, textOf(ProgressText::OpenClassButton));
+  };
   showProblem = [this](const QString& title, const QString& text) {
     QMessageBox::warning(this, title, text);
   };
@@ -108,6 +120,8 @@ ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std
   connect(picturesButton_, &QPushButton::clicked, this, [this] {
     if (openPictures) openPictures();
   });
+  connect(saveCopyButton_, &QPushButton::clicked, this, [this] { saveCopy(); });
+  connect(openClassButton_, &QPushButton::clicked, this, [this] { openClass(); });
 }
 
 QString ProgressWindow::textOf(ProgressText key) const {
@@ -189,6 +203,37 @@ void ProgressWindow::forget() {
                 textOf(ProgressText::CannotRead).arg(QString::fromUtf8(error.what())));
   }
   reload(shownAtMs_);
+}
+
+QString ProgressWindow::copyFileName(const std::string& player, std::int64_t nowMs) {
+  QString name = player.empty() ? QStringLiteral("progress") : QString::fromStdString(player);
+  name.replace(QLatin1Char('/'), QLatin1Char('-'));
+  return QStringLiteral("%1-%2.sqlite")
+      .arg(name, QDateTime::fromMSecsSinceEpoch(nowMs).toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+void ProgressWindow::saveCopy() {
+  const QString file = chooseCopyFile(copyFileName(player_, QDateTime::currentMSecsSinceEpoch()));
+  if (file.isEmpty()) return;
+  try {
+    record_->saveCopy(file.toStdString(), ProgressRecord::CopyOf::ThisPlayer);
+  } catch (const std::system_error& error) {
+    showProblem(textOf(ProgressText::SaveCopyTitle),
+                textOf(ProgressText::ExportFailed)
+                    .arg(file, QString::fromLocal8Bit(error.code().message())));
+  } catch (const std::exception& error) {
+    showProblem(textOf(ProgressText::SaveCopyTitle),
+                textOf(ProgressText::CannotRead).arg(QString::fromUtf8(error.what())));
+  }
+}
+
+void ProgressWindow::openClass() {
+  const QString folder = chooseClassFolder();
+  if (folder.isEmpty()) return;
+  auto* window = new ClassWindow(language_);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->load(folder.toStdString());
+  window->show();
 }
 
 }  // namespace zorvik

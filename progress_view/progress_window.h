@@ -35,6 +35,12 @@ class ProgressWindow : public QWidget {
   std::function<bool()> confirmForget;
   // Where the export goes; empty to give up. A file dialog by default.
   std::function<QString()> chooseExportFile;
+  // Where the copy for the teacher goes, `suggested` the file name offered;
+  // empty to give up. A file dialog by default.
+  std::function<QString(const QString& suggested)> chooseCopyFile;
+  // The class folder to open in a window of its own; empty to give up. A
+  // folder dialog by default.
+  std::function<QString()> chooseClassFolder;
   // Tells the parent what went wrong, under a title. A warning box by default.
   std::function<void(const QString& title, const QString& text)> showProblem;
   // Opens the parent's window on their own pictures; the button shows only when set.
@@ -48,10 +54,18 @@ class ProgressWindow : public QWidget {
   QPushButton& exportButton() { return *exportButton_; }
   QPushButton& forgetButton() { return *forgetButton_; }
   QPushButton& picturesButton() { return *picturesButton_; }
+  QPushButton& saveCopyButton() { return *saveCopyButton_; }
+  QPushButton& openClassButton() { return *openClassButton_; }
+
+  // The file name offered for a copy for the teacher: the player's name (or
+  // "progress") and the day of `nowMs`.
+  static QString copyFileName(const std::string& player, std::int64_t nowMs);
 
  private:
   void exportToFile();
   void forget();
+  void saveCopy();
+  void openClass();
   QString textOf(ProgressText key) const;
 
   std::unique_ptr<ProgressRecord> record_;
@@ -65,6 +79,8 @@ class ProgressWindow : public QWidget {
   QPushButton* exportButton_;
   QPushButton* forgetButton_;
   QPushButton* picturesButton_;
+  QPushButton* saveCopyButton_;
+  QPushButton* openClassButton_;
 };
 
 }  // namespace zorvik

@@ -41,6 +41,9 @@ constexpr auto Table = std::to_array<InThreeLanguages>({
     {"Скасувати", "Отмена", "Cancel"},
     {"Запис успіхів не вдалося прочитати: %1", "Запись успехов не удалось прочитать: %1",
      "The progress record could not be read: %1"},
+    {"Зберегти копію для вчителя…", "Сохранить копию для учителя…", "Save a copy for the teacher…"},
+    {"Зберегти копію запису", "Сохранить копию записи", "Save a copy of the record"},
+    {"Відкрити теку класу…", "Открыть папку класса…", "Open a class folder…"},
 });
 static_assert(Table.size() == static_cast<std::size_t>(ProgressText::Count),
               "one row for each key");

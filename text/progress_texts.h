@@ -28,6 +28,9 @@ enum class ProgressText {
   ForgetQuestion,
   Cancel,
   CannotRead,
+  SaveCopyButton,
+  SaveCopyTitle,
+  OpenClassButton,
   Count,  // how many keys there are; stays last
 };
 

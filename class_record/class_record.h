@@ -1,0 +1,58 @@
+#pragma once
+
+// A teacher's class: the record files of a folder, each player in each file a
+// child, the same name in several files one child.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "progress/recorded_answer.h"
+
+namespace zorvik {
+
+struct ClassChild {
+  // The player's name; a file's unnamed player is named after the file, as
+  // its path in the folder without ".sqlite".
+  std::string name;
+  std::vector<FactSummary> facts;  // all FactCount, by factor_a, then factor_b
+
+  std::int64_t answers() const;
+  std::optional<std::int64_t> lastPlayedMs() const;
+  int factsRightLately() const;
+};
+
+struct UnreadFile {
+  std::filesystem::path file;
+  std::string reason;
+};
+
+struct ClassRecord {
+  std::vector<ClassChild> children;  // by name
+  std::vector<UnreadFile> unread;    // by path
+  std::size_t recordsRead = 0;
+};
+
+// Called after each file with the count of files done and of all of them.
+using ClassReadProgress = std::function<void(std::size_t done, std::size_t total)>;
+
+// Reads every record file of the folder (see recordFilesIn) strictly
+// read-only. A file that cannot be read is listed with the reason and the
+// rest is read. Throws std::filesystem::filesystem_error when the folder
+// itself cannot be read.
+ClassRecord readClass(const std::filesystem::path& folder, const ClassReadProgress& progress = {});
+
+// For each fact, how many children have it right lately and how many need
+// practice on it.
+struct ClassFactCount {
+  int rightLately = 0;
+  int needPractice = 0;
+};
+std::array<ClassFactCount, FactCount> classFactCounts(const std::vector<ClassChild>& children);
+
+}  // namespace zorvik

@@ -1,0 +1,43 @@
+#include "class_record/export_class.h"
+
+#include <ostream>
+
+#include "class_record/class_csv.h"
+#include "class_record/class_record.h"
+#include "progress/whole_file.h"
+
+namespace zorvik {
+
+int exportClass(const std::filesystem::path& folder, const std::string& file,
+                std::ostream& standardOutput, std::ostream& errors) {
+  ClassRecord record;
+  try {
+    record = readClass(folder);
+  } catch (const std::filesystem::filesystem_error& error) {
+    errors << "zorvik: the class folder " << folder.string()
+           << " cannot be read: " << error.code().message() << std::endl;
+    return 1;
+  }
+  for (const UnreadFile& unread : record.unread) {
+    errors << "zorvik: " << unread.file.string() << " cannot be read: " << unread.reason
+           << std::endl;
+  }
+  if (record.recordsRead == 0) {
+    errors << "zorvik: no progress record could be read in " << folder.string() << std::endl;
+    return 1;
+  }
+  const std::string csv = classCsv(record.children);
+  if (file == "-") {
+    standardOutput << csv;
+    standardOutput.flush();
+    return standardOutput ? 0 : 1;
+  }
+  if (const std::error_code failure = writeWholeFile(file, csv)) {
+    errors << "zorvik: the class cannot be written to " << file << ": " << failure.message()
+           << std::endl;
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace zorvik

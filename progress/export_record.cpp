@@ -1,0 +1,34 @@
+#include "progress/export_record.h"
+
+#include <iostream>
+#include <system_error>
+
+#include "progress/progress_record.h"
+#include "progress/record_location.h"
+
+namespace zorvik {
+
+int exportRecord(const std::string& file, const std::string& player) {
+  return exportRecord(progressFilePath(), file, player, std::cerr);
+}
+
+int exportRecord(const std::optional<std::filesystem::path>& recordFile, const std::string& file,
+                 const std::string& player, std::ostream& errors) {
+  const std::filesystem::path record = recordFile.value_or(std::filesystem::path());
+  try {
+    ProgressRecord::openForReading(record, player)
+        ->saveCopy(file, player.empty() ? ProgressRecord::CopyOf::EveryPlayer
+                                        : ProgressRecord::CopyOf::ThisPlayer);
+  } catch (const std::system_error& error) {
+    errors << "zorvik: the record cannot be copied to " << file << ": " << error.code().message()
+           << std::endl;
+    return 1;
+  } catch (const std::exception& error) {
+    errors << "zorvik: the progress record " << record.string()
+           << " cannot be read: " << error.what() << std::endl;
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace zorvik

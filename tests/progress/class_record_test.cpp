@@ -1,0 +1,216 @@
+// A teacher's class folder: records taken along from the children's
+// machines, read strictly read-only, merged by child and exported as CSV.
+
+#include "class_record/class_record.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "class_record/class_csv.h"
+#include "class_record/export_class.h"
+#include "progress/export_progress.h"
+#include "progress/export_record.h"
+#include "progress/progress_csv.h"
+#include "progress/progress_record.h"
+#include "progress/sqlite_database.h"
+#include "tests/progress/record_helpers.h"
+#include "tests/support/temp_folder.h"
+
+namespace zorvik::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<ProgressRecord> recordOf(const fs::path& file, const std::string& player) {
+  return ProgressRecord::openForWriting(file, player, [](auto&) {});
+}
+
+// Every file under the folder with its bytes.
+std::map<std::string, std::string> contentsOf(const fs::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) contents[entry.path().string()] = readAll(entry.path());
+  }
+  return contents;
+}
+
+// The rows of one player in the class CSV, without the player's column, under
+// the record's own header.
+std::string rowsOf(const std::string& classCsv, const std::string& player) {
+  std::istringstream lines(classCsv);
+  std::string line;
+  std::getline(lines, line);
+  std::string rows = "factor_a,factor_b,answers,right,wrong,median_answer_ms,last_answered\n";
+  while (std::getline(lines, line)) {
+    if (line.starts_with(player + ",")) rows += line.substr(player.size() + 1) + '\n';
+  }
+  return rows;
+}
+
+class ClassFolder : public ::testing::Test {
+ protected:
+  std::string ownExport(const fs::path& record, const std::string& player) {
+    std::ostringstream csv, errors;
+    EXPECT_EQ(exportProgress(record, "-", player, csv, errors), 0) << errors.str();
+    return csv.str();
+  }
+  TempFolder home;
+  TempFolder classroom;
+  std::ostringstream out;
+  std::ostringstream errors;
+};
+
+TEST_F(ClassFolder, ATeachersFolderGivesEachChildsOwnRowsAndLeavesEveryFileAsItWas) {
+  // Anna's machine: she played there, then her copy was taken along twice,
+  // the second time after one more answer.
+  const fs::path annaHome = home.path() / "anna" / "progress.sqlite";
+  auto anna = recordOf(annaHome, "Anna");
+  anna->add(answer(7, 8, 56, 2100, At));
+  anna->add(answer(7, 8, 54, 4000, At + 5'000));
+  anna->add(answer(3, 3, 9, 900, At + 9'000));
+  ASSERT_EQ(
+      exportRecord(annaHome, (classroom.path() / "anna-monday.sqlite").string(), "Anna", errors),
+      0);
+  anna->add(answer(9, 9, 81, 1700, At + 86'400'000));
+  ASSERT_EQ(
+      exportRecord(annaHome, (classroom.path() / "anna-tuesday.sqlite").string(), "Anna", errors),
+      0);
+  // Ben and Dina share one machine; the whole record is taken along.
+  const fs::path sharedHome = home.path() / "shared" / "progress.sqlite";
+  recordOf(sharedHome, "Ben")->add(answer(6, 7, 42, 3000, At));
+  recordOf(sharedHome, "Dina")->add(answer(2, 5, 11, 5000, At));
+  ASSERT_EQ(exportRecord(sharedHome, (classroom.path() / "room-b.sqlite").string(), "", errors), 0);
+  // Oleg's machine knows no names: its record is copied into a folder of its own.
+  const fs::path olegHome = home.path() / "oleg" / "progress.sqlite";
+  recordOf(olegHome, "")->add(answer(4, 4, 16, 1200, At));
+  fs::create_directories(classroom.path() / "pc-oleg");
+  ASSERT_EQ(exportRecord(olegHome, (classroom.path() / "pc-oleg" / "progress.sqlite").string(), "",
+                         errors),
+            0);
+  ASSERT_EQ(errors.str(), "");
+  classroom.write("damaged.sqlite", std::vector<std::uint8_t>(4096, 0xAB));
+  classroom.write("notes.txt", {'h', 'i', '\n'});
+  classroom.write("deep/er/hidden.sqlite", std::vector<std::uint8_t>(10, 0));
+  const auto before = contentsOf(classroom.path());
+
+  ASSERT_EQ(exportClass(classroom.path(), "-", out, errors), 0);
+
+  const std::string csv = out.str();
+  EXPECT_TRUE(csv.starts_with(
+      "player,factor_a,factor_b,answers,right,wrong,median_answer_ms,last_answered\n"));
+  EXPECT_EQ(rowsOf(csv, "Anna"), ownExport(annaHome, "Anna")) << "each answer counted once";
+  EXPECT_EQ(rowsOf(csv, "Ben"), ownExport(sharedHome, "Ben"));
+  EXPECT_EQ(rowsOf(csv, "Dina"), ownExport(sharedHome, "Dina"));
+  EXPECT_EQ(rowsOf(csv, "pc-oleg/progress"), ownExport(olegHome, ""));
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 4 * FactCount);
+  EXPECT_EQ(errors.str(), "zorvik: " + (classroom.path() / "damaged.sqlite").string() +
+                              " cannot be read: file is not a database\n");
+  EXPECT_EQ(contentsOf(classroom.path()), before) << "not a byte changed, nothing left beside";
+}
+
+TEST_F(ClassFolder, AFileThatIsNoRecordOfThisVersionIsNamedWithTheReason) {
+  recordOf(classroom.path() / "anna.sqlite", "Anna")->add(answer(2, 2, 4, 800, At));
+  {
+    SqliteDatabase newer(classroom.path() / "newer.sqlite",
+                         SqliteDatabase::Access::ReadWriteCreate);
+    newer.execute("CREATE TABLE answers(x); PRAGMA user_version = 2");
+    SqliteDatabase foreign(classroom.path() / "photos.sqlite",
+                           SqliteDatabase::Access::ReadWriteCreate);
+    foreign.execute("CREATE TABLE photos(x)");
+  }
+  classroom.write("empty.sqlite", {});
+
+  const ClassRecord record = readClass(classroom.path());
+
+  ASSERT_EQ(record.children.size(), 1U);
+  EXPECT_EQ(record.children[0].name, "Anna");
+  EXPECT_EQ(record.recordsRead, 1U);
+  std::vector<std::string> unread;
+  for (const UnreadFile& file : record.unread) {
+    unread.push_back(file.file.filename().string() + ": " + file.reason);
+  }
+  EXPECT_EQ(unread,
+            (std::vector<std::string>{
+                "empty.sqlite: the file holds a database that is not a progress record",
+                "newer.sqlite: the record was written by a newer version of the game (version 2)",
+                "photos.sqlite: the file holds a database that is not a progress record"}));
+}
+
+TEST_F(ClassFolder, FailsWhenNoRecordCanBeRead) {
+  classroom.write("damaged.sqlite", std::vector<std::uint8_t>(4096, 0xAB));
+  EXPECT_EQ(exportClass(classroom.path(), "-", out, errors), 1);
+  EXPECT_EQ(exportClass(classroom.path() / "missing", "-", out, errors), 1);
+  EXPECT_EQ(out.str(), "");
+  const std::string said = errors.str();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 3) << said;
+}
+
+TEST(ClassChildren, AnAnswerInTwoFilesCountsOnceAndTheSameMomentsOtherAnswersStay) {
+  TempFolder classroom;
+  for (const std::string file : {"a.sqlite", "b.sqlite"}) {
+    auto record = recordOf(classroom.path() / file, "Anna");
+    record->add(answer(3, 4, 12, 1000, At));
+    record->add(answer(3, 4, 13, 3000, At));
+  }
+  recordOf(classroom.path() / "b.sqlite", "Anna")->add(answer(3, 4, 12, 2000, At + 1));
+
+  const ClassRecord record = readClass(classroom.path());
+
+  ASSERT_EQ(record.children.size(), 1U);
+  const FactSummary& facts = fact(record.children[0].facts, 3, 4);
+  EXPECT_EQ(facts.answers, 3);
+  EXPECT_EQ(facts.right, 2);
+  EXPECT_EQ(facts.medianAnswerMs, 2000);
+  EXPECT_EQ(facts.lastAnsweredMs, At + 1);
+  EXPECT_EQ(facts.recentAnswers, 3);
+  EXPECT_EQ(facts.recentRight, 2);
+}
+
+TEST(ClassCsv, QuotesANameThatWouldSplitItsRow) {
+  const std::vector<ClassChild> children = {{"Anna, \"Ann\"", unaskedFacts()}};
+  const std::string csv = classCsv(children);
+  EXPECT_NE(csv.find("\n\"Anna, \"\"Ann\"\"\",2,1,0,0,0,,\n"), std::string::npos) << csv;
+}
+
+TEST(RecordCopy, HoldsOnePlayerOrTheWholeRecordAndNotWhatIsStillBeingWritten) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "progress.sqlite";
+  recordOf(file, "Anna")->add(answer(5, 6, 30, 1500, At));
+  recordOf(file, "Ben")->add(answer(8, 8, 64, 2500, At));
+  // Another copy of the game is in the middle of writing an answer.
+  SqliteDatabase writer(file, SqliteDatabase::Access::ReadWrite);
+  writer.execute(
+      "BEGIN IMMEDIATE; INSERT INTO answers VALUES (NULL, 'Anna', 0, 1, 2, 2, 4, 1, 100)");
+
+  std::ostringstream errors;
+  const fs::path annaOnly = folder.path() / "usb" / "anna.sqlite";
+  fs::create_directories(annaOnly.parent_path());
+  ASSERT_EQ(exportRecord(file, annaOnly.string(), "Anna", errors), 0) << errors.str();
+  const fs::path whole = folder.path() / "usb" / "whole.sqlite";
+  ASSERT_EQ(exportRecord(file, whole.string(), "", errors), 0) << errors.str();
+  writer.execute("ROLLBACK");
+
+  const auto factsIn = [](const fs::path& record, const std::string& player) {
+    return progressCsv(ProgressRecord::openForReading(record, player)->facts());
+  };
+  EXPECT_EQ(factsIn(annaOnly, "Anna"), factsIn(file, "Anna"));
+  EXPECT_EQ(factsIn(annaOnly, "Ben"), progressCsv(unaskedFacts()));
+  EXPECT_EQ(factsIn(whole, "Ben"), factsIn(file, "Ben"));
+  EXPECT_EQ(filesBeside(annaOnly), (std::vector<std::string>{"anna.sqlite", "whole.sqlite"}))
+      << "one file each, nothing beside";
+  EXPECT_EQ(readAll(annaOnly).find("Ben"), std::string::npos) << "no trace of another child";
+}
+
+TEST(RecordCopy, SaysWhyItCannotBeWritten) {
+  TempFolder folder;
+  std::ostringstream errors;
+  const fs::path target = folder.path() / "no" / "stick" / "anna.sqlite";
+  EXPECT_EQ(exportRecord(std::nullopt, target.string(), "Anna", errors), 1);
+  EXPECT_EQ(errors.str(), "zorvik: the record cannot be copied to " + target.string() +
+                              ": No such file or directory\n");
+}
+
+}  // namespace
+}  // namespace zorvik::testing

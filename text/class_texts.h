@@ -1,0 +1,33 @@
+#pragma once
+
+// The texts of a teacher's class window in the game's three languages. "%1",
+// "%2", ... stand for what is filled in where a text is shown.
+
+#include <string>
+
+#include "text/text_table.h"
+
+namespace zorvik {
+
+enum class ClassText {
+  WindowTitle,
+  FolderHeading,
+  Reading,
+  ChildColumn,
+  RightLatelyColumn,
+  AnswersColumn,
+  LastPlayedColumn,
+  NeedsPracticeColumn,
+  ClassGridHeading,
+  ClassFactDetails,
+  ChildGridHeading,
+  ChooseChild,
+  UnreadHeading,
+  NoRecords,
+  FolderUnreadable,
+};
+
+// The entry of a key in a language, as UTF-8.
+std::string classText(ClassText key, Language language);
+
+}  // namespace zorvik
