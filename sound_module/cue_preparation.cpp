@@ -36,7 +36,7 @@ PreparedCue prepareCue(const std::string& path, std::stop_token stop) {
   if (!std::filesystem::is_regular_file(path, ignored)) return cue;
   const std::unique_ptr<SoundFile> file = SoundFile::open(path, cue.error);
   if (file == nullptr || stop.stop_requested()) return cue;
-  cue.device = currentDefaultOutput();
+  cue.device = currentDefaultOutput(stop);
   if (cue.device.isNull()) return cue;
   std::optional<DecodedSound> sound = file->decode(stop);
   if (!sound) return cue;

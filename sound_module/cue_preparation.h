@@ -22,7 +22,7 @@ struct PreparedCue {
   // The output it is for, null when there is none.
   QAudioDevice device;
   // Invalid when there is nothing to play: a missing file, no sound device,
-  // or overtaken.
+  // a sound server that does not answer in time, or overtaken.
   QAudioFormat format;
   std::vector<std::int16_t> samples;
 };

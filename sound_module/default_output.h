@@ -7,11 +7,24 @@
 // takes that output from Qt's list.
 
 #include <QAudioDevice>
+#include <chrono>
+#include <stop_token>
 
 namespace zorvik {
 
-// Qt's idea of the default when the sound server cannot be asked, or names an
-// output Qt does not know yet; a null device when there is no output at all.
-QAudioDevice currentDefaultOutput();
+// How long a cue waits for the sound server to answer, from connecting to
+// the answer. A running server answers within milliseconds, even on a busy
+// machine; a frozen one (stopped in a debugger, or by the system under
+// memory pressure) never does, and the player's end waits for the question
+// in flight, so this is also the longest a close of the window waits for
+// the sound server.
+inline constexpr std::chrono::milliseconds SoundServerDeadline{300};
+
+// Qt's idea of the default when there is no sound server to ask, or it names
+// an output Qt does not know yet; a null device when there is no output at
+// all. Also a null device when the server does not answer within
+// SoundServerDeadline, or stop is asked for first: Qt would wait on the
+// window's thread for a frozen server to take the cue's stream.
+QAudioDevice currentDefaultOutput(std::stop_token stop = {});
 
 }  // namespace zorvik
