@@ -13,15 +13,6 @@
 namespace zorvik {
 namespace {
 
-// What came of asking the server: an answer, no server there to ask, or no
-// answer before the deadline.
-enum class ServerReply { Answered, Absent, Silent };
-
-struct DefaultSink {
-  ServerReply reply = ServerReply::Absent;
-  std::string name;
-};
-
 struct LoopFreer {
   void operator()(pa_mainloop* loop) const { pa_mainloop_free(loop); }
 };
@@ -51,38 +42,34 @@ class ServerConnection {
         context_(pa_context_new(pa_mainloop_get_api(loop_.get()), "zorvik")),
         wakeOnStop_(stop_, LoopWaker{loop_.get()}) {}
 
-  DefaultSink defaultSink() {
-    if (pa_context_connect(context_.get(), nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-      return {ServerReply::Absent, {}};
-    if (const std::optional<ServerReply> failed = connected()) return {*failed, {}};
-    DefaultSink sink;
+  // The default sink's name; none when the server does not answer in time,
+  // whether it is not there, frozen, or too busy to take the connection.
+  std::optional<std::string> defaultSinkName() {
+    if (!connect()) return std::nullopt;
+    std::optional<std::string> name;
     pa_operation* asking = pa_context_get_server_info(
         context_.get(),
         [](pa_context*, const pa_server_info* info, void* answer) {
-          if (info != nullptr && info->default_sink_name != nullptr)
-            static_cast<DefaultSink*>(answer)->name = info->default_sink_name;
+          if (info == nullptr) return;
+          *static_cast<std::optional<std::string>*>(answer) =
+              info->default_sink_name != nullptr ? info->default_sink_name : "";
         },
-        &sink);
-    if (asking == nullptr) return {ServerReply::Absent, {}};
-    sink.reply = ServerReply::Answered;
-    while (pa_operation_get_state(asking) == PA_OPERATION_RUNNING) {
-      if (!turn()) {
-        sink = {ServerReply::Silent, {}};
-        break;
-      }
+        &name);
+    if (asking == nullptr) return std::nullopt;
+    while (pa_operation_get_state(asking) == PA_OPERATION_RUNNING && turn()) {
     }
     pa_operation_unref(asking);
-    return sink;
+    return name;
   }
 
  private:
-  // None once the connection is ready; otherwise why not.
-  std::optional<ServerReply> connected() {
+  bool connect() {
+    if (pa_context_connect(context_.get(), nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+      return false;
     for (;;) {
       const pa_context_state_t state = pa_context_get_state(context_.get());
-      if (state == PA_CONTEXT_READY) return std::nullopt;
-      if (!PA_CONTEXT_IS_GOOD(state)) return ServerReply::Absent;
-      if (!turn()) return ServerReply::Silent;
+      if (state == PA_CONTEXT_READY) return true;
+      if (!PA_CONTEXT_IS_GOOD(state) || !turn()) return false;
     }
   }
 
@@ -108,13 +95,11 @@ class ServerConnection {
 }  // namespace
 
 QAudioDevice currentDefaultOutput(std::stop_token stop) {
-  const DefaultSink sink = ServerConnection(std::move(stop)).defaultSink();
-  if (sink.reply == ServerReply::Silent) return {};
-  if (sink.reply == ServerReply::Answered) {
-    const QByteArray id = QByteArray::fromStdString(sink.name);
-    for (const QAudioDevice& output : QMediaDevices::audioOutputs()) {
-      if (output.id() == id) return output;
-    }
+  const std::optional<std::string> name = ServerConnection(std::move(stop)).defaultSinkName();
+  if (!name) return {};
+  const QByteArray id = QByteArray::fromStdString(*name);
+  for (const QAudioDevice& output : QMediaDevices::audioOutputs()) {
+    if (output.id() == id) return output;
   }
   return QMediaDevices::defaultAudioOutput();
 }

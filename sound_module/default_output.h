@@ -20,11 +20,13 @@ namespace zorvik {
 // the sound server.
 inline constexpr std::chrono::milliseconds SoundServerDeadline{300};
 
-// Qt's idea of the default when there is no sound server to ask, or it names
-// an output Qt does not know yet; a null device when there is no output at
-// all. Also a null device when the server does not answer within
-// SoundServerDeadline, or stop is asked for first: Qt would wait on the
-// window's thread for a frozen server to take the cue's stream.
+// Qt's idea of the default when the sound server names an output Qt does not
+// know yet. A null device when the server does not answer within
+// SoundServerDeadline, or stop is asked for first: with no server there is
+// nothing to play on, and Qt would wait on the window's thread for a frozen
+// one to take the cue's stream. A frozen server that no longer takes new
+// connections refuses them at once, just as when there is no server, so the
+// two are not told apart.
 QAudioDevice currentDefaultOutput(std::stop_token stop = {});
 
 }  // namespace zorvik

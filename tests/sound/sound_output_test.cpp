@@ -401,7 +401,9 @@ TEST_F(SoundOutput, AFrozenSoundServerHoldsUpNeitherPlayNorTheClose) {
   FrozenSoundServer frozen;
   ASSERT_TRUE(QTest::qWaitFor([&] { return frozen.stopped(); }, WaitMs));
   const std::string cue = write("01.wav", {600, 0.3});
-  constexpr int Answers = 3;
+  // More cues than the frozen server keeps connections it has not taken: past
+  // those, a new connection is refused at once, as with no server at all.
+  constexpr int Answers = 10;
   for (int answer = 0; answer < Answers; ++answer) {
     player->play(cue);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !player->preparing(); }, WaitMs));
