@@ -47,6 +47,7 @@ class AudioSinkPlayer : public QObject, public SoundPlayer {
 
  private:
   void onPrepared(PreparedCue cue, std::uint64_t number);
+  void startSoundEngine();
   void report(const std::string& path, const std::string& reason);
 
   std::ostream& errors_;
@@ -57,6 +58,7 @@ class AudioSinkPlayer : public QObject, public SoundPlayer {
   int cuesInPreparation_ = 0;
   CuePlayback* playing_ = nullptr;
   bool closing_ = false;
+  bool soundEngineStarted_ = false;
 };
 
 }  // namespace zorvik

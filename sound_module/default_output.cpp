@@ -94,10 +94,12 @@ class ServerConnection {
 
 }  // namespace
 
-QAudioDevice currentDefaultOutput(std::stop_token stop) {
-  const std::optional<std::string> name = ServerConnection(std::move(stop)).defaultSinkName();
-  if (!name) return {};
-  const QByteArray id = QByteArray::fromStdString(*name);
+std::optional<std::string> askDefaultOutputName(std::stop_token stop) {
+  return ServerConnection(std::move(stop)).defaultSinkName();
+}
+
+QAudioDevice outputNamed(const std::string& name) {
+  const QByteArray id = QByteArray::fromStdString(name);
   for (const QAudioDevice& output : QMediaDevices::audioOutputs()) {
     if (output.id() == id) return output;
   }

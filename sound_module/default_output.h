@@ -8,7 +8,9 @@
 
 #include <QAudioDevice>
 #include <chrono>
+#include <optional>
 #include <stop_token>
+#include <string>
 
 namespace zorvik {
 
@@ -20,13 +22,16 @@ namespace zorvik {
 // the sound server.
 inline constexpr std::chrono::milliseconds SoundServerDeadline{300};
 
-// Qt's idea of the default when the sound server names an output Qt does not
-// know yet. A null device when the server does not answer within
-// SoundServerDeadline, or stop is asked for first: with no server there is
-// nothing to play on, and Qt would wait on the window's thread for a frozen
-// one to take the cue's stream. A frozen server that no longer takes new
+// The name of the output that is the sound server's default now. None when
+// the server does not answer within SoundServerDeadline, or stop is asked for
+// first: with no server there is nothing to play on, and Qt would wait on the
+// window's thread for a frozen one. A frozen server that no longer takes new
 // connections refuses them at once, just as when there is no server, so the
 // two are not told apart.
-QAudioDevice currentDefaultOutput(std::stop_token stop = {});
+std::optional<std::string> askDefaultOutputName(std::stop_token stop = {});
+
+// The output of that name in Qt's list, or Qt's idea of the default when Qt
+// does not know it yet; a null device when there is no output at all.
+QAudioDevice outputNamed(const std::string& name);
 
 }  // namespace zorvik

@@ -419,5 +419,25 @@ TEST_F(SoundOutput, AFrozenSoundServerHoldsUpNeitherPlayNorTheClose) {
   EXPECT_EQ(errors.str(), "");
 }
 
+// Frozen before the game's first cue, which loads the sound module and makes
+// its player as the program does: Qt's sound engine, which waits for the
+// server as it starts, is started only once the server has answered a cue.
+TEST(SoundServerFrozenFromTheStart, HoldsUpNeitherTheFirstCueNorTheClose) {
+  const TempFolder folder;
+  const std::string tone = toneWave({600, 0.3});
+  const std::string cue = folder.write("01.wav", {tone.begin(), tone.end()}).string();
+  std::ostringstream errors;
+  FrozenSoundServer frozen;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frozen.stopped(); }, WaitMs));
+  {
+    SoundModulePlayer program(QStringLiteral(ZORVIK_SOUND_MODULE), errors);
+    program.play(cue);
+    program.finishLoading();
+    program.play(cue);
+  }
+  EXPECT_FALSE(frozen.thawedEarly()) << "the game waited for the frozen sound server";
+  EXPECT_EQ(errors.str(), "");
+}
+
 }  // namespace
 }  // namespace zorvik::testing
