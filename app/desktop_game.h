@@ -29,6 +29,13 @@ class DesktopGame {
   GameWindow& window() { return window_; }
 
  private:
+  // Destroyed from the last member up, and that order matters: the classroom
+  // view goes before the window it shows, and the window before everything it
+  // was handed (media, sound, browser, random numbers, the record and its
+  // clock), which its handlers use until it is gone. As the window goes, its
+  // picture boxes stop and join their decoding threads; then the sound player
+  // lets its cues go, waiting at most SoundServerDeadline for the server; all
+  // while the QApplication is still there.
   DiskMedia media_;
   SoundModulePlayer sounds_{soundModuleBesideProgram()};
   DesktopBrowser browser_;

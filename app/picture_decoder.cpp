@@ -1,11 +1,10 @@
 #include "app/picture_decoder.h"
 
+#include <pthread.h>
+
 #include <QFile>
 #include <QMetaObject>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
+#include <memory>
 #include <utility>
 
 #include "app/picture_loader.h"
@@ -13,87 +12,68 @@
 namespace zorvik {
 namespace {
 
-struct Job {
-  PictureControl picture;
-  QSize target;
-};
-
 // Pictures that come with the program are built into it as resources.
-DecodedPicture decodePicture(const Job& job) {
-  DecodedPicture decoded{job.picture.loads, job.picture.file, {}, {}, {}};
-  if (!job.picture.builtIn) {
-    decoded.image = loadPicture(job.picture.file, job.target, &decoded.error, &decoded.warning);
+DecodedPicture decodePicture(const PictureControl& picture, QSize target, std::stop_token stop) {
+  DecodedPicture decoded{picture.loads, picture.file, {}, {}, {}};
+  if (!picture.builtIn) {
+    decoded.image =
+        loadPicture(picture.file, target, &decoded.error, &decoded.warning, std::move(stop));
     return decoded;
   }
-  QFile resource(QStringLiteral(":/assets/") + QString::fromStdString(job.picture.file));
+  QFile resource(QStringLiteral(":/assets/") + QString::fromStdString(picture.file));
   if (!resource.open(QIODevice::ReadOnly)) {
     decoded.error = "not built into the program";
     return decoded;
   }
-  decoded.image = decodeJpegBytes(resource.readAll(), job.target, &decoded.error, &decoded.warning);
+  decoded.image = decodeJpegBytes(resource.readAll(), target, &decoded.error, &decoded.warning,
+                                  std::move(stop));
   return decoded;
 }
 
 }  // namespace
 
-// What the decoder and its thread share; the thread keeps it for as long as
-// it runs, which may be after the decoder has gone.
-struct PictureDecoder::Queue {
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::deque<Job> jobs;
-  bool decoding = false;
-  // Null once the decoder has gone: the thread then ends.
-  QObject* receiver;
-  Handover handover;
-
-  void run() {
-    std::unique_lock lock(mutex);
-    for (;;) {
-      changed.wait(lock, [this] { return receiver == nullptr || !jobs.empty(); });
-      if (receiver == nullptr) return;
-      const Job job = std::move(jobs.front());
-      jobs.pop_front();
-      decoding = true;
-      lock.unlock();
-      auto decoded = std::make_shared<DecodedPicture>(decodePicture(job));
-      lock.lock();
-      decoding = false;
-      if (receiver == nullptr) return;
-      QMetaObject::invokeMethod(
-          receiver, [deliver = handover, decoded] { deliver(*decoded); }, Qt::QueuedConnection);
-      changed.notify_all();
-    }
-  }
-};
-
 PictureDecoder::PictureDecoder(QObject& receiver, Handover handover)
-    : queue_(std::make_shared<Queue>()) {
-  queue_->receiver = &receiver;
-  queue_->handover = std::move(handover);
-  std::thread([queue = queue_] { queue->run(); }).detach();
+    : receiver_(receiver),
+      handover_(std::move(handover)),
+      thread_([this](std::stop_token stop) { run(std::move(stop)); }) {
+  pthread_setname_np(thread_.native_handle(), DecoderThreadName);
 }
 
 PictureDecoder::~PictureDecoder() {
-  {
-    const std::lock_guard lock(queue_->mutex);
-    queue_->receiver = nullptr;
-    queue_->jobs.clear();
-  }
-  queue_->changed.notify_all();
+  thread_.request_stop();
+  const std::lock_guard lock(mutex_);
+  jobs_.clear();
 }
 
 void PictureDecoder::decode(const PictureControl& picture, QSize target) {
   {
-    const std::lock_guard lock(queue_->mutex);
-    queue_->jobs.push_back({picture, target});
+    const std::lock_guard lock(mutex_);
+    jobs_.push_back({picture, target});
   }
-  queue_->changed.notify_all();
+  changed_.notify_all();
 }
 
 void PictureDecoder::waitUntilDone() {
-  std::unique_lock lock(queue_->mutex);
-  queue_->changed.wait(lock, [this] { return queue_->jobs.empty() && !queue_->decoding; });
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return jobs_.empty() && !decoding_; });
+}
+
+void PictureDecoder::run(std::stop_token stop) {
+  std::unique_lock lock(mutex_);
+  while (changed_.wait(lock, stop, [this] { return !jobs_.empty(); }) && !stop.stop_requested()) {
+    const Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    decoding_ = true;
+    lock.unlock();
+    auto decoded = std::make_shared<DecodedPicture>(decodePicture(job.picture, job.target, stop));
+    lock.lock();
+    decoding_ = false;
+    if (!stop.stop_requested()) {
+      QMetaObject::invokeMethod(
+          &receiver_, [deliver = handover_, decoded] { deliver(*decoded); }, Qt::QueuedConnection);
+    }
+    changed_.notify_all();
+  }
 }
 
 }  // namespace zorvik

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "media/jpeg_decoder.h"
@@ -38,21 +39,21 @@ QImage stretchToTarget(std::optional<DecodedImage>& decoded, QSize target,
 
 }  // namespace
 
-QImage loadPicture(const std::string& path, QSize target, std::string* error,
-                   std::string* warning) {
+QImage loadPicture(const std::string& path, QSize target, std::string* error, std::string* warning,
+                   std::stop_token stop) {
   if (target.isEmpty()) return fail("empty target size", error);
   std::string reason;
-  auto decoded = decodeJpegFile(path, target.width(), target.height(), reason);
+  auto decoded = decodeJpegFile(path, target.width(), target.height(), reason, std::move(stop));
   return stretchToTarget(decoded, target, reason, error, warning);
 }
 
 QImage decodeJpegBytes(const QByteArray& bytes, QSize target, std::string* error,
-                       std::string* warning) {
+                       std::string* warning, std::stop_token stop) {
   if (target.isEmpty()) return fail("empty target size", error);
   std::string reason;
   const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                            static_cast<std::size_t>(bytes.size()));
-  auto decoded = decodeJpeg(data, target.width(), target.height(), reason);
+  auto decoded = decodeJpeg(data, target.width(), target.height(), reason, std::move(stop));
   return stretchToTarget(decoded, target, reason, error, warning);
 }
 

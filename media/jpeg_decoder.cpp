@@ -53,10 +53,26 @@ void onMessage(j_common_ptr info, int level) {
 
 void dropMessage(j_common_ptr) {}
 
+// libjpeg reports its progress after every row of blocks of every pass, the
+// passes over the whole picture that a progressive one needs first among
+// them: there a decode that is no longer wanted ends as a failed one.
+struct StopCheck {
+  jpeg_progress_mgr base;
+  const std::stop_token* stop;
+};
+
+void endIfStopped(j_common_ptr info) {
+  if (!reinterpret_cast<StopCheck*>(info->progress)->stop->stop_requested()) return;
+  auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+  std::snprintf(errors->message, sizeof errors->message, "decoding stopped");
+  std::longjmp(errors->returnPoint, 1);
+}
+
 // libjpeg's C state and what the steps learn from it; nothing else.
 struct Decompressor {
   jpeg_decompress_struct info;
   ErrorManager errors;
+  StopCheck stopCheck;
   bool multipleScans;
 
   ~Decompressor() { jpeg_destroy_decompress(&info); }
@@ -93,9 +109,12 @@ bool chooseOutput(Decompressor* decompressor, int scale, J_COLOR_SPACE colorSpac
   return true;
 }
 
-bool readPixels(Decompressor* decompressor, JSAMPARRAY rows) {
+bool readPixels(Decompressor* decompressor, JSAMPARRAY rows, const std::stop_token* stop) {
   if (setjmp(decompressor->errors.returnPoint)) return false;
   jpeg_decompress_struct* info = &decompressor->info;
+  decompressor->stopCheck.base.progress_monitor = endIfStopped;
+  decompressor->stopCheck.stop = stop;
+  info->progress = &decompressor->stopCheck.base;
   jpeg_start_decompress(info);
   while (info->output_scanline < info->output_height) {
     jpeg_read_scanlines(info, rows + info->output_scanline,
@@ -183,7 +202,7 @@ int dctScaleFor(int width, int height, int targetWidth, int targetHeight) {
 }
 
 std::optional<DecodedImage> decodeJpeg(std::span<const std::uint8_t> bytes, int targetWidth,
-                                       int targetHeight, std::string& error) {
+                                       int targetHeight, std::string& error, std::stop_token stop) {
   Decompressor decompressor{};
   if (!readHeader(&decompressor, bytes.data(), bytes.size())) {
     error = decompressor.errors.message;
@@ -224,7 +243,7 @@ std::optional<DecodedImage> decodeJpeg(std::span<const std::uint8_t> bytes, int 
   std::vector<JSAMPROW> rows(static_cast<std::size_t>(image.height));
   for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = image.pixels.data() + y * rowBytes;
 
-  if (!readPixels(&decompressor, rows.data())) {
+  if (!readPixels(&decompressor, rows.data(), &stop)) {
     error = decompressor.errors.message;
     return std::nullopt;
   }
@@ -234,7 +253,8 @@ std::optional<DecodedImage> decodeJpeg(std::span<const std::uint8_t> bytes, int 
 }
 
 std::optional<DecodedImage> decodeJpegFile(const std::string& path, int targetWidth,
-                                           int targetHeight, std::string& error) {
+                                           int targetHeight, std::string& error,
+                                           std::stop_token stop) {
   // The size comes from the directory entry: a file too large to be a
   // picture is refused before a byte of it is read.
   std::error_code failure;
@@ -254,7 +274,7 @@ std::optional<DecodedImage> decodeJpegFile(const std::string& path, int targetWi
     error = "cannot read the file";
     return std::nullopt;
   }
-  return decodeJpeg(bytes, targetWidth, targetHeight, error);
+  return decodeJpeg(bytes, targetWidth, targetHeight, error, stop);
 }
 
 }  // namespace zorvik

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -45,11 +46,14 @@ inline constexpr std::int64_t MaxDecodingBytes = 128 * Megabyte;
 // target in both dimensions; 8 when the picture is no bigger than the target.
 int dctScaleFor(int width, int height, int targetWidth, int targetHeight);
 
-// The target is the size of the upright picture.
+// The target is the size of the upright picture. A decode that stop asks to
+// end fails within a row of blocks, with "decoding stopped" as its error.
 std::optional<DecodedImage> decodeJpeg(std::span<const std::uint8_t> bytes, int targetWidth,
-                                       int targetHeight, std::string& error);
+                                       int targetHeight, std::string& error,
+                                       std::stop_token stop = {});
 
 std::optional<DecodedImage> decodeJpegFile(const std::string& path, int targetWidth,
-                                           int targetHeight, std::string& error);
+                                           int targetHeight, std::string& error,
+                                           std::stop_token stop = {});
 
 }  // namespace zorvik

@@ -14,10 +14,6 @@ AudioSinkPlayer::AudioSinkPlayer(std::ostream& errors) : errors_(errors) {
   // One cue at a time, in the order given: a cue overtaken by a newer one is
   // only checked, not decoded.
   preparation_.setMaxThreadCount(1);
-  // Qt's sound engine lives on the thread that first asks it for its outputs,
-  // and goes back to a sound server that went away by that thread's timers:
-  // that must be this thread, which runs an event loop, not the player's.
-  QMediaDevices::audioOutputs();
 }
 
 AudioSinkPlayer::~AudioSinkPlayer() {
@@ -39,8 +35,9 @@ void AudioSinkPlayer::play(const std::string& foundPath) {
   newestCue_ = std::stop_source();
   const std::uint64_t number = ++cuesGiven_;
   ++cuesInPreparation_;
-  preparation_.start([this, foundPath, number, stop = newestCue_.get_token()] {
-    auto cue = std::make_shared<PreparedCue>(prepareCue(foundPath, stop));
+  preparation_.start([this, foundPath, number, stop = newestCue_.get_token(),
+                      engine = soundEngineStarted_] {
+    auto cue = std::make_shared<PreparedCue>(prepareCue(foundPath, stop, engine));
     QMetaObject::invokeMethod(
         this, [this, cue, number] { onPrepared(std::move(*cue), number); }, Qt::QueuedConnection);
   });
@@ -55,7 +52,13 @@ void AudioSinkPlayer::onPrepared(PreparedCue cue, std::uint64_t number) {
     report(cue.path, cue.error);
     return;
   }
-  if (number != cuesGiven_ || !cue.format.isValid()) return;
+  if (number != cuesGiven_) return;
+  if (cue.needsSoundEngine) {
+    startSoundEngine();
+    play(cue.path);
+    return;
+  }
+  if (!cue.format.isValid()) return;
   if (playing_ != nullptr) {
     playing_->stop();
     playing_->deleteLater();
@@ -63,6 +66,16 @@ void AudioSinkPlayer::onPrepared(PreparedCue cue, std::uint64_t number) {
   const std::string path = cue.path;
   playing_ = new CuePlayback(std::move(cue), this);
   if (!playing_->start()) report(path, "the sound device did not take it");
+}
+
+// Qt's sound engine connects to the sound server and waits for it on the
+// thread that first asks it for its outputs, so it is only asked once the
+// server has answered a cue: a server frozen from the start never holds up
+// the window. That thread must be this one, which runs an event loop, not the
+// player's: the engine goes back to a server that went away by its timers.
+void AudioSinkPlayer::startSoundEngine() {
+  QMediaDevices::audioOutputs();
+  soundEngineStarted_ = true;
 }
 
 void AudioSinkPlayer::report(const std::string& path, const std::string& reason) {

@@ -9,8 +9,9 @@
 // are looked for, checked and decoded, and the output is asked for, on a
 // thread of their own: play() and the window's timers never wait for a file,
 // a decoder or the sound server, and the player's end waits for at most one
-// block of decoding. With no sound device the game is silent, and says nothing
-// about it.
+// block of decoding. A cue whose question to the sound server goes unanswered
+// within SoundServerDeadline, as on a frozen server, is silent, and so is the
+// game with no sound device; it says nothing about either.
 
 #include <QObject>
 #include <QThreadPool>
@@ -46,6 +47,7 @@ class AudioSinkPlayer : public QObject, public SoundPlayer {
 
  private:
   void onPrepared(PreparedCue cue, std::uint64_t number);
+  void startSoundEngine();
   void report(const std::string& path, const std::string& reason);
 
   std::ostream& errors_;
@@ -56,6 +58,7 @@ class AudioSinkPlayer : public QObject, public SoundPlayer {
   int cuesInPreparation_ = 0;
   CuePlayback* playing_ = nullptr;
   bool closing_ = false;
+  bool soundEngineStarted_ = false;
 };
 
 }  // namespace zorvik

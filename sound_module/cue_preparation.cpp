@@ -30,13 +30,19 @@ QAudioFormat outputFormatFor(const QAudioDevice& device, int sampleRate, int cha
 
 }  // namespace
 
-PreparedCue prepareCue(const std::string& path, std::stop_token stop) {
+PreparedCue prepareCue(const std::string& path, std::stop_token stop, bool soundEngineStarted) {
   PreparedCue cue{path, {}, {}, {}, {}};
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(path, ignored)) return cue;
   const std::unique_ptr<SoundFile> file = SoundFile::open(path, cue.error);
   if (file == nullptr || stop.stop_requested()) return cue;
-  cue.device = currentDefaultOutput();
+  const std::optional<std::string> output = askDefaultOutputName(stop);
+  if (!output) return cue;
+  if (!soundEngineStarted) {
+    cue.needsSoundEngine = true;
+    return cue;
+  }
+  cue.device = outputNamed(*output);
   if (cue.device.isNull()) return cue;
   std::optional<DecodedSound> sound = file->decode(stop);
   if (!sound) return cue;

@@ -1,10 +1,10 @@
 #pragma once
 
 // What the sound player does off the window's thread for each cue: look for
-// the file, open and check it, find the output that is the default now, and
-// decode the sound to a format that output takes. A cue that a newer one has
-// overtaken is still opened, so a file that cannot be played is always
-// reported, but is not decoded.
+// the file, open and check it, ask the sound server which output is the
+// default now, and decode the sound to a format that output takes. A cue that
+// a newer one has overtaken is still opened, so a file that cannot be played
+// is always reported, but is not decoded.
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -22,13 +22,17 @@ struct PreparedCue {
   // The output it is for, null when there is none.
   QAudioDevice device;
   // Invalid when there is nothing to play: a missing file, no sound device,
-  // or overtaken.
+  // a sound server that does not answer in time, or overtaken.
   QAudioFormat format;
   std::vector<std::int16_t> samples;
+  // The server answered, but Qt's sound engine was not started yet: the
+  // window's thread starts it, and the cue is prepared again.
+  bool needsSoundEngine = false;
 };
 
 // A missing file or a folder is skipped without a word. With no sound output
-// the file is still checked.
-PreparedCue prepareCue(const std::string& path, std::stop_token stop);
+// the file is still checked. Qt's list of outputs is only looked at once
+// soundEngineStarted.
+PreparedCue prepareCue(const std::string& path, std::stop_token stop, bool soundEngineStarted);
 
 }  // namespace zorvik

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <stop_token>
 
 #include "tests/support/jpeg_writer.h"
 #include "tests/support/temp_folder.h"
@@ -113,6 +114,24 @@ TEST(PictureLoader, GivesANullPictureAndTheReasonOnFailure) {
   EXPECT_TRUE(decodeJpegBytes(QByteArray("not jpg"), {320, 320}, &error).isNull());
   EXPECT_NE(error, "");
   EXPECT_TRUE(decodeJpegBytes(QByteArray(), {320, 320}, nullptr).isNull());
+}
+
+// A window that closes tells the decode of its photo to stop: it ends at
+// once, from a file and from memory alike.
+TEST(PictureLoader, ADecodeToldToStopGivesNoPicture) {
+  const testing::TempFolder folder;
+  const std::vector<std::uint8_t> photo =
+      testing::encodeSampleJpeg({2000, 2000, JpegKind::Progressive, 90});
+  const std::string path = folder.write("photo.jpg", photo).string();
+  std::stop_source closing;
+  closing.request_stop();
+  std::string error;
+  EXPECT_TRUE(loadPicture(path, {320, 320}, &error, nullptr, closing.get_token()).isNull());
+  EXPECT_EQ(error, "decoding stopped");
+  error.clear();
+  EXPECT_TRUE(
+      decodeJpegBytes(asBytes(photo), {320, 320}, &error, nullptr, closing.get_token()).isNull());
+  EXPECT_EQ(error, "decoding stopped");
 }
 
 }  // namespace

@@ -6,7 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTest>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
 
 #include "tests/support/jpeg_writer.h"
 #include "tests/support/temp_folder.h"
@@ -103,6 +111,57 @@ TEST(PictureView, ShowsThePictureBuiltIntoTheProgram) {
   view.showPicture(background);
   view.finishDecoding();
   EXPECT_EQ(view.image().size(), QSize(378, 462));
+}
+
+// The processor time the picture decoder's thread has used so far, in the
+// kernel's ticks, from its own list of this process's threads; none while
+// there is no such thread.
+std::optional<long> decoderTicks() {
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream statFile(task.path() / "stat");
+    const std::string stat(std::istreambuf_iterator<char>(statFile), {});
+    const std::size_t nameStart = stat.find('(') + 1;
+    const std::size_t nameEnd = stat.rfind(')');
+    if (stat.compare(nameStart, nameEnd - nameStart, DecoderThreadName) != 0) continue;
+    // After the name: the state, ten more fields, then user and system time.
+    std::istringstream fields(stat.substr(nameEnd + 2));
+    std::string skipped;
+    for (int field = 0; field < 11; ++field) fields >> skipped;
+    long user = 0;
+    long system = 0;
+    fields >> user >> system;
+    return user + system;
+  }
+  return std::nullopt;
+}
+
+// A box that goes while its photo decodes, more slowly than the ticks, with
+// two more waiting: the decode is told to stop and its thread goes with the
+// box, so none of its Qt code runs after the window, or the application, is
+// gone.
+TEST(PictureView, ABoxThatGoesWhileAPhotoDecodesLeavesNoThreadBehind) {
+  const testing::TempFolder folder;
+  const std::string photo =
+      folder
+          .write("photo.jpg",
+                 testing::encodeSampleJpeg({4000, 3000, testing::JpegKind::Progressive, 90}))
+          .string();
+  {
+    PictureView view;
+    view.resize(320, 320);
+    PictureControl control;
+    for (int load = 0; load < 3; ++load) {
+      control.load(photo);
+      view.showPicture(control);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([] { return decoderTicks().value_or(0) >= 2; }, 5000))
+        << "the photo did not start decoding";
+  }
+  // The kernel lists a joined thread for a few microseconds more; a thread
+  // left behind would decode the photo for a good part of a second.
+  EXPECT_TRUE(QTest::qWaitFor([] { return !decoderTicks(); }, 50))
+      << "the decoding thread outlived its picture box";
+  QCoreApplication::sendPostedEvents();
 }
 
 }  // namespace

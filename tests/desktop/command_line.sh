@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The command line as a desktop user meets it, with no display at all: --help
 # and --version answer and end with 0, Qt's own options pass, an unknown option
-# gets one line and 2, and a start with no display one clear line and 1, never
-# a crash.
+# gets one line and 2, a start with no display one clear line and 1, and a
+# platform Qt does not have Qt's own reason and 1, never a crash.
 set -uo pipefail
 
 game=$1
@@ -61,5 +61,15 @@ for display in "" ":77"; do
   grep -q "no graphical display" <<<"$err" || fail "with DISPLAY='$display' the line was: $err"
 done
 
+# Not the display's fault: Qt's own reason, naming the platform it lacks.
+QT_QPA_PLATFORM=nonesuch run
+[ "$status" -eq 1 ] || fail "with QT_QPA_PLATFORM=nonesuch the game ended with $status, not 1"
+grep -qF 'Qt platform plugin "nonesuch"' <<<"$err" ||
+  fail "with QT_QPA_PLATFORM=nonesuch Qt's reason was not told: $err"
+if grep -q "no graphical display" <<<"$err"; then
+  fail "with QT_QPA_PLATFORM=nonesuch the display was blamed: $err"
+fi
+
 [ "$failures" -eq 0 ] || exit 1
-echo "--help, --version, a wrong option and a start without a display all answer as they should"
+echo "--help, --version, a wrong option, a start without a display and one on a platform Qt lacks" \
+  "all answer as they should"

@@ -5,22 +5,33 @@
 #include <gtest/gtest.h>
 
 #include <QAudioDevice>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMediaDevices>
 #include <QProcess>
 #include <QStringList>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <csignal>
+#include <fstream>
 #include <functional>
+#include <iostream>
+#include <iterator>
 #include <memory>
+#include <mutex>
 #include <numbers>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "app/sound_module_player.h"
 #include "sound_module/audio_sink_player.h"
+#include "sound_module/default_output.h"
 #include "tests/sound/sink_recorder.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/wave_writer.h"
@@ -69,6 +80,49 @@ bool qtKnowsOutput(const QString& sink) {
   return std::any_of(outputs.begin(), outputs.end(),
                      [&](const QAudioDevice& output) { return output.id() == sink.toUtf8(); });
 }
+
+// Freezes the test's sound server, as a debugger or the system stops one: it
+// keeps its socket and its streams, and answers nothing. It goes on when this
+// goes, or once a test has waited LetGoAfter for it: then thawedEarly() says so,
+// and a hang on the frozen server shows as a failure, not as a test that never ends.
+class FrozenSoundServer {
+ public:
+  static constexpr std::chrono::seconds LetGoAfter{5};
+
+  FrozenSoundServer() : pid_(qEnvironmentVariableIntValue("ZORVIK_PULSEAUDIO_PID")) {
+    ::kill(pid_, SIGSTOP);
+    thaw_ = std::jthread([this](std::stop_token stop) {
+      std::mutex mutex;
+      std::condition_variable_any ended;
+      std::unique_lock lock(mutex);
+      if (!ended.wait_for(lock, stop, LetGoAfter, [&] { return stop.stop_requested(); })) {
+        thawedEarly_ = true;
+        ::kill(pid_, SIGCONT);
+      }
+    });
+  }
+  ~FrozenSoundServer() {
+    thaw_.request_stop();
+    thaw_.join();
+    ::kill(pid_, SIGCONT);
+  }
+  FrozenSoundServer(const FrozenSoundServer&) = delete;
+  FrozenSoundServer& operator=(const FrozenSoundServer&) = delete;
+
+  // Whether the kernel holds the server stopped.
+  bool stopped() const {
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    const std::string fields(std::istreambuf_iterator<char>(stat), {});
+    const std::size_t afterName = fields.rfind(')');
+    return afterName != std::string::npos && fields.compare(afterName, 3, ") T") == 0;
+  }
+  bool thawedEarly() const { return thawedEarly_; }
+
+ private:
+  const pid_t pid_;
+  std::atomic<bool> thawedEarly_ = false;
+  std::jthread thaw_;
+};
 
 struct Tone {
   double frequency;
@@ -334,6 +388,55 @@ TEST_F(SoundOutput, CuesAreHeardAgainOnceTheSoundServerComesBack) {
                             SecondsBetweenAnswers * 1000);
   }
   EXPECT_TRUE(heard) << "no cue was heard after the server came back; " << errors.str();
+}
+
+// The sound server freezes while a melody plays: the game's thread never waits
+// for it, each cue given meanwhile is prepared and let go within the server's
+// deadline, and the close waits for none of it.
+TEST_F(SoundOutput, AFrozenSoundServerHoldsUpNeitherPlayNorTheClose) {
+  ASSERT_GT(qEnvironmentVariableIntValue("ZORVIK_PULSEAUDIO_PID"), 0);
+  player->play(write("39.wav", {400, 30}));
+  ASSERT_GE(firstHeard(400), 0) << "the melody was not heard; " << errors.str();
+
+  FrozenSoundServer frozen;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frozen.stopped(); }, WaitMs));
+  const std::string cue = write("01.wav", {600, 0.3});
+  // More cues than the frozen server keeps connections it has not taken: past
+  // those, a new connection is refused at once, as with no server at all.
+  constexpr int Answers = 10;
+  for (int answer = 0; answer < Answers; ++answer) {
+    player->play(cue);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !player->preparing(); }, WaitMs));
+  }
+  player->play(cue);
+  QElapsedTimer closing;
+  closing.start();
+  player.reset();
+  std::cout << "The player closed " << closing.elapsed()
+            << " ms after a cue given to the frozen sound server (deadline "
+            << SoundServerDeadline.count() << " ms)" << std::endl;
+  EXPECT_FALSE(frozen.thawedEarly()) << "the game waited for the frozen sound server";
+  EXPECT_EQ(errors.str(), "");
+}
+
+// Frozen before the game's first cue, which loads the sound module and makes
+// its player as the program does: Qt's sound engine, which waits for the
+// server as it starts, is started only once the server has answered a cue.
+TEST(SoundServerFrozenFromTheStart, HoldsUpNeitherTheFirstCueNorTheClose) {
+  const TempFolder folder;
+  const std::string tone = toneWave({600, 0.3});
+  const std::string cue = folder.write("01.wav", {tone.begin(), tone.end()}).string();
+  std::ostringstream errors;
+  FrozenSoundServer frozen;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frozen.stopped(); }, WaitMs));
+  {
+    SoundModulePlayer program(QStringLiteral(ZORVIK_SOUND_MODULE), errors);
+    program.play(cue);
+    program.finishLoading();
+    program.play(cue);
+  }
+  EXPECT_FALSE(frozen.thawedEarly()) << "the game waited for the frozen sound server";
+  EXPECT_EQ(errors.str(), "");
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 # A test that stops the server (pactl exit) starts it again, with the same
 # sinks on the same socket, with the script that ZORVIK_WITH_PULSEAUDIO names:
 #   "$ZORVIK_WITH_PULSEAUDIO" --serve
+# ZORVIK_PULSEAUDIO_PID names the server this script started, for a test that
+# freezes it (kill -STOP); a server left frozen is let go on before it is ended.
 set -euo pipefail
 
 serve() {
@@ -34,6 +36,7 @@ server_pid=
 stop_server() {
   if [ -n "$server_pid" ]; then
     kill "$server_pid" 2>/dev/null || true
+    kill -CONT "$server_pid" 2>/dev/null || true
     wait "$server_pid" 2>/dev/null || true
   fi
   rm -rf "$runtime"
@@ -42,6 +45,7 @@ trap stop_server EXIT
 
 serve >"$runtime/server.log" 2>&1 &
 server_pid=$!
+export ZORVIK_PULSEAUDIO_PID=$server_pid
 
 export PULSE_SERVER="unix:$runtime/native"
 export PULSE_COOKIE="$runtime/.config/pulse/cookie"
