@@ -102,4 +102,11 @@ std::int64_t SqliteStatement::number(int column) const {
   return sqlite3_column_int64(statement_, column);
 }
 
+std::string SqliteStatement::text(int column) const {
+  const unsigned char* value = sqlite3_column_text(statement_, column);
+  if (!value) return {};
+  return {reinterpret_cast<const char*>(value),
+          static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
+}
+
 }  // namespace zorvik

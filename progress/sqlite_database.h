@@ -66,6 +66,7 @@ class SqliteStatement {
   void reset();
 
   std::int64_t number(int column) const;
+  std::string text(int column) const;
 
  private:
   SqliteDatabase& db_;
