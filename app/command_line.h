@@ -8,8 +8,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "media_folder/media_places.h"
+#include "text/text_table.h"
 
 namespace zorvik {
 
@@ -22,6 +24,10 @@ struct CommandLine {
   bool progress = false;
   // Where to write the record as CSV ("-": standard output); empty when not asked.
   QString exportProgressFile;
+  // Practice rounds from the child's record instead of the tables.
+  bool practice = false;
+  // The language the game starts in; nothing: Ukrainian, until the menu chooses.
+  std::optional<Language> language;
   // Whose record the game writes and the parent's window shows; empty: the default one.
   QString player;
   // Why the line could not be read, as one sentence; empty when it could.

@@ -48,6 +48,6 @@ int main(int argc, char* argv[]) {
   if (asked.progress) return runProgressView(player);
   if (!places.pack) std::cerr << missingPackMessage(places) << '\n';
   DesktopGame game(places, player);
-  game.start(asked.fullScreen);
+  game.start(asked.fullScreen, asked.practice, asked.language);
   return application->exec();
 }

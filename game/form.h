@@ -105,6 +105,10 @@ class TForm1 {
   // went; no stage is passed or lit. Before the window is first shown.
   void startPractice(PracticeRounds& rounds);
 
+  // Shows the window's texts in `language` before the window is first shown,
+  // as the menu would, leaving the menu's first click to choose for the run.
+  void startInLanguage(Language language);
+
   // From now on every judged answer goes to `log`, timed by `clock` from the
   // question's appearing. Nothing the child sees depends on it.
   void reportAnswersTo(AnswerLog& log, const GameClock& clock);
@@ -142,6 +146,7 @@ class TForm1 {
 
   // Languages
   void languageClick(Language language);
+  void showLanguage(Language language);
 
   // Media
   void LoadPicture(std::optional<std::string> found);
