@@ -3,6 +3,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QList>
+#include <QLocale>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -81,10 +82,20 @@ struct Options {
                      "share one account."),
       QStringLiteral("NAME")};
 
+  QCommandLineOption practice{
+      QStringLiteral("practice"),
+      QStringLiteral("Play practice rounds: nine facts at a time from the child's record, the "
+                     "ones answered wrong or due for review first, instead of the tables.")};
+  QCommandLineOption language{
+      QStringLiteral("language"),
+      QStringLiteral("Start in LANGUAGE: uk, ru or en; auto takes the desktop's language when "
+                     "it is one of them. The menu's first click still chooses for the run."),
+      QStringLiteral("LANGUAGE")};
+
   QList<QCommandLineOption> all() const {
     return {help,       version,    fullScreen,   progress,  exportProgress, pictures,
             setPicture, setCaption, setMelody,    reset,     exportRecord,   classView,
-            exportClass, player};
+            exportClass, player,    practice,     language};
   }
 };
 
@@ -284,6 +295,26 @@ QString packHelp(const MediaPlaces& places) {
          QStringLiteral("    None found in %1.\n").arg(searched.join(QStringLiteral(" nor ")));
 }
 
+// The language of the desktop when it is one of the game's, else Ukrainian.
+Language desktopLanguage() {
+  switch (QLocale::system().language()) {
+    case QLocale::Russian:
+      return Language::Russian;
+    case QLocale::English:
+      return Language::English;
+    default:
+      return Language::Ukrainian;
+  }
+}
+
+std::optional<Language> languageNamed(const QString& name) {
+  if (name == QLatin1String("uk")) return Language::Ukrainian;
+  if (name == QLatin1String("ru")) return Language::Russian;
+  if (name == QLatin1String("en")) return Language::English;
+  if (name == QLatin1String("auto")) return desktopLanguage();
+  return std::nullopt;
+}
+
 }  // namespace
 
 CommandLine readCommandLine(const QStringList& arguments) {
@@ -321,6 +352,14 @@ CommandLine readCommandLine(const QStringList& arguments) {
   asked.exportRecordFile = parser.value(options.exportRecord);
   asked.classFolder = parser.value(options.classView);
   asked.player = parser.value(options.player);
+  asked.practice = parser.isSet(options.practice);
+  if (parser.isSet(options.language)) {
+    asked.language = languageNamed(parser.value(options.language));
+    if (!asked.language) {
+      asked.error = QStringLiteral("Unknown language '%1': uk, ru, en or auto.")
+                        .arg(parser.value(options.language));
+    }
+  }
   return asked;
 }
 

@@ -12,6 +12,7 @@
 
 #include "media_folder/media_places.h"
 #include "pictures_view/own_media_command.h"
+#include "text/text_table.h"
 
 namespace zorvik {
 
@@ -34,6 +35,10 @@ struct CommandLine {
   QString classFolder;
   QString exportClassFolder;
   QString exportClassFile;
+  // Practice rounds from the child's record instead of the tables.
+  bool practice = false;
+  // The language the game starts in; nothing: Ukrainian, until the menu chooses.
+  std::optional<Language> language;
   // Whose record the game writes and the parent's window shows; empty: the default one.
   QString player;
   // Why the line could not be read, as one sentence; empty when it could.

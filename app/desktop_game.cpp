@@ -13,6 +13,7 @@ namespace zorvik {
 DesktopGame::DesktopGame(const MediaPlaces& places, const std::string& player)
     : media_(places),
       answers_(progressFilePath(), player, std::cerr),
+      practiceRounds_(progressFilePath(), player, answers_),
       window_({media_.library(), sounds_, browser_, random_}) {
   window_.form().reportAnswersTo(answers_, answerClock_);
   QGuiApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
@@ -21,8 +22,12 @@ DesktopGame::DesktopGame(const MediaPlaces& places, const std::string& player)
   QGuiApplication::setDesktopFileName(QString::fromUtf8(build_settings::DesktopAppId));
 }
 
-void DesktopGame::start(bool fullScreen) {
+void DesktopGame::start(bool fullScreen, bool practice, std::optional<Language> language) {
   window_.formCreate();
+  window_.runHandler([&] {
+    if (language) window_.form().startInLanguage(*language);
+    if (practice) window_.form().startPractice(practiceRounds_);
+  });
   if (fullScreen) {
     classroom_.enter();
   } else {

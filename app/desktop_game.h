@@ -12,6 +12,7 @@
 #include "media_folder/disk_media.h"
 #include "media_folder/media_places.h"
 #include "progress/answer_recorder.h"
+#include "progress/record_practice_rounds.h"
 #include "progress/steady_game_clock.h"
 
 namespace zorvik {
@@ -23,8 +24,9 @@ class DesktopGame {
   explicit DesktopGame(const MediaPlaces& places = findMediaPlaces(searchOfThisProgram()),
                        const std::string& player = {});
 
-  // Prepares the first attempt and shows the window, or the classroom view.
-  void start(bool fullScreen = false);
+  // Prepares the first attempt, or a practice round, in `language` when one
+  // is given, and shows the window, or the classroom view.
+  void start(bool fullScreen = false, bool practice = false, std::optional<Language> language = {});
 
   GameWindow& window() { return window_; }
 
@@ -42,6 +44,7 @@ class DesktopGame {
   ClockSeededRandom random_;
   SteadyGameClock answerClock_;
   AnswerRecorder answers_;
+  RecordPracticeRounds practiceRounds_;
   GameWindow window_;
   ClassroomView classroom_{window_};
 };

@@ -77,6 +77,6 @@ int main(int argc, char* argv[]) {
   }
   if (!places.pack) std::cerr << missingPackMessage(places) << '\n';
   DesktopGame game(places, player);
-  game.start(asked.fullScreen);
+  game.start(asked.fullScreen, asked.practice, asked.language);
   return application->exec();
 }

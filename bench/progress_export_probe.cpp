@@ -1,7 +1,7 @@
 // The export and the parent's window on a record of a million answers (about
 // ten years of daily play), against the sqlite3 shell running the same SQL on
-// the same file. The record is made once in the given folder and kept there
-// for the next run.
+// the same file, and the choice of a practice round from that record. The record is made once in
+// the given folder and kept there for the next run.
 //
 //   zorvik_progress_export_probe <folder> <runs>
 
@@ -19,8 +19,11 @@
 #include <vector>
 
 #include "bench_table.h"
+#include "progress/answer_recorder.h"
 #include "progress/export_progress.h"
+#include "progress/record_practice_rounds.h"
 #include "progress/record_queries.h"
+#include "progress/review_store.h"
 #include "progress_view/progress_window.h"
 
 namespace zorvik::bench {
@@ -32,6 +35,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int Answers = 1'000'000;
 constexpr double GoalMs = 200;
 constexpr double GoalRatio = 1.5;
+constexpr double GoalRoundMs = 50;
 
 double millisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -81,6 +85,7 @@ void makeRecord(const fs::path& file) {
     totals.bind(5, at);
     totals.step();
   }
+  saveReplayedReviews(db);
   db.execute("COMMIT; PRAGMA wal_checkpoint(TRUNCATE)");
   fs::rename(partial, file);
 }
@@ -121,8 +126,13 @@ int run(const fs::path& folder, int runs) {
   fs::create_directories(folder);
   const fs::path file = folder / "million.sqlite";
   if (!fs::exists(file)) makeRecord(file);
+  // A record kept from a build before the schedule is brought up to date once.
+  ProgressRecord::openForWriting(file, "", [](auto&) {});
 
-  std::vector<double> exports, shell, views;
+  std::vector<double> exports, shell, views, rounds;
+  std::ostringstream recorderErrors;
+  AnswerRecorder idle(file, "", recorderErrors);
+  RecordPracticeRounds practice(file, "", idle);
   std::ostringstream csv, errors;
   const fs::path script = folder / "export.sql";
   std::ofstream(script) << shellScript(ProgressRecord::openForReading(file, "")->facts());
@@ -138,7 +148,15 @@ int run(const fs::path& folder, int runs) {
     ProgressWindow window(ProgressRecord::openForReading(file, ""), "", Language::English);
     window.reload(QDateTime::currentMSecsSinceEpoch());
     views.push_back(millisecondsSince(start));
+
+    start = Clock::now();
+    practice.nextRound();
+    rounds.push_back(millisecondsSince(start));
   }
+  const double roundMs = median(rounds);
+  std::cerr << "practice round chosen in " << roundMs << " ms\n";
+  printRow("choosing a practice round from a record of 1M answers", std::to_string(roundMs) + " ms",
+           "<= 50 ms", roundMs <= GoalRoundMs);
   const double exportMs = median(exports);
   const double shellMs = median(shell);
   const double viewMs = median(views);

@@ -130,7 +130,7 @@ void writeRecords(const fs::path& folder) {
   const fs::path later = folder / "later-version.sqlite";
   fs::copy_file(sound, later, fs::copy_options::overwrite_existing);
   zorvik::SqliteDatabase(later, zorvik::SqliteDatabase::Access::ReadWrite)
-      .execute("PRAGMA journal_mode = DELETE; PRAGMA user_version = 2");
+      .execute("PRAGMA journal_mode = DELETE; PRAGMA user_version = 3");
 
   const fs::path extreme = folder / "extreme-numbers.sqlite";
   fs::copy_file(sound, extreme, fs::copy_options::overwrite_existing);

@@ -44,6 +44,10 @@ void TForm1::blink(Timer& timer, int& ticks, Rgb mark) {
 }
 
 void TForm1::decideEndOfAttempt() {
+  if (practice_) {
+    showPracticeResult();
+    return;
+  }
   const bool perfect = State.WrongCount == 0;
   if (State.Stage != FinalStage) {
     if (perfect) {

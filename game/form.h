@@ -100,6 +100,15 @@ class TForm1 {
   // The language of the menu item that carries the Default mark.
   Language UiLanguage() const;
 
+  // Turns the game prepared by FormCreate into practice rounds: each attempt
+  // asks nine facts from `rounds` on the inner cells and ends with how it
+  // went; no stage is passed or lit. Before the window is first shown.
+  void startPractice(PracticeRounds& rounds);
+
+  // Shows the window's texts in `language` before the window is first shown,
+  // as the menu would, leaving the menu's first click to choose for the run.
+  void startInLanguage(Language language);
+
   // From now on every judged answer goes to `log`, timed by `clock` from the
   // question's appearing. Nothing the child sees depends on it.
   void reportAnswersTo(AnswerLog& log, const GameClock& clock);
@@ -122,6 +131,11 @@ class TForm1 {
   void decideEndOfAttempt();
   void showRepeatMessage(const std::string& backTo);
 
+  // Practice rounds
+  void FillPracticeRound();
+  void notePracticeAnswer(bool right);
+  void showPracticeResult();
+
   // A new attempt
   void resetForNewAttempt();
   void dealInStep();
@@ -132,6 +146,7 @@ class TForm1 {
 
   // Languages
   void languageClick(Language language);
+  void showLanguage(Language language);
 
   // Media
   void LoadPicture(std::optional<std::string> found);
@@ -143,6 +158,9 @@ class TForm1 {
   AnswerLog* answerLog_ = nullptr;
   const GameClock* answerClock_ = nullptr;
   std::int64_t questionShownAtMs_ = 0;
+  PracticeRounds* practice_ = nullptr;
+  int practiceMissed_ = 0;          // questions of the round not right at the first try
+  int practiceMissedPosition_ = 0;  // the position of the latest of them
 };
 
 }  // namespace zorvik

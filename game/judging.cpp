@@ -81,8 +81,10 @@ void TForm1::reportAnswersTo(AnswerLog& log, const GameClock& clock) {
 }
 
 void TForm1::reportAnswer(int factorA, int factorB, int answer) {
+  const bool right = answer == factorA * factorB;
+  if (practice_) notePracticeAnswer(right);
   if (!answerLog_) return;
-  answerLog_->record({State.Stage, factorA, factorB, answer, answer == factorA * factorB,
+  answerLog_->record({practice_ ? PracticeStage : State.Stage, factorA, factorB, answer, right,
                       answerClock_->milliseconds() - questionShownAtMs_});
 }
 

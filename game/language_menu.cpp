@@ -11,6 +11,13 @@ void TForm1::EN1Click() { languageClick(Language::English); }
 
 void TForm1::languageClick(Language language) {
   if (++State.LanguageClicks != 1) return;
+  showLanguage(language);
+}
+
+// The language the game starts in: the menu's first click still chooses.
+void TForm1::startInLanguage(Language language) { showLanguage(language); }
+
+void TForm1::showLanguage(Language language) {
   Caption = text(TextKey::TextWindowCaption, language);
   Label[DownloadLabel].caption = text(TextKey::TextDownloadLabel, language);
   Label[DeveloperLabel].caption = text(TextKey::TextDeveloperLabel, language);

@@ -40,7 +40,11 @@ void TForm1::resetForNewAttempt() {
     Gauge2.setMaximum(QuestionsInFinal);
     Gauge1.setMaximum(QuestionsInFinal);
   }
-  FillStageTable(State.Stage);
+  if (practice_) {
+    FillPracticeRound();
+  } else {
+    FillStageTable(State.Stage);
+  }
   ShuffleQuestionOrder(true);
   ShowQuestionAt(1);
 }

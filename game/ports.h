@@ -7,11 +7,13 @@
 // MediaPlayer1) and the window shows and plays them once the handler is done,
 // like every other change.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "game/stage_tables.h"
 #include "media/caption_file.h"
 #include "text/text_table.h"
 
@@ -47,9 +49,12 @@ class RandomSource {
   virtual int below(int n) = 0;
 };
 
+// The stage a practice round's answers are recorded with: no stage of the game.
+inline constexpr int PracticeStage = 10;
+
 // One judged answer, as the rules saw it.
 struct JudgedAnswer {
-  int stage = 0;    // 1..8: the table of stage + 1; 9: the final
+  int stage = 0;    // 1..8: the table of stage + 1; 9: the final; PracticeStage
   int factorA = 0;  // "7 x 8" has factorA 7 and factorB 8
   int factorB = 0;
   int answer = 0;
@@ -71,6 +76,13 @@ class AnswerLog {
  public:
   virtual ~AnswerLog() = default;
   virtual void record(const JudgedAnswer& answer) noexcept = 0;
+};
+
+// The nine facts of each practice round, chosen from the child's record.
+class PracticeRounds {
+ public:
+  virtual ~PracticeRounds() = default;
+  virtual std::array<Question, 9> nextRound() = 0;
 };
 
 struct Platform {

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <bit>
-#include <ctime>
 #include <numeric>
 #include <system_error>
 
 #include "progress/damaged_file.h"
+#include "progress/local_day.h"
 #include "progress/record_queries.h"
+#include "progress/review_store.h"
 #include "progress/schema.h"
 #include "progress/whole_file.h"
 
@@ -28,7 +29,8 @@ void checkForWriting(SqliteDatabase& db) {
 }
 
 void checkForReading(SqliteDatabase& db) {
-  if (db.queryNumber("PRAGMA user_version") != ProgressRecord::SchemaVersion) {
+  const std::int64_t version = db.queryNumber("PRAGMA user_version");
+  if (version < ProgressRecord::OldestReadableVersion || version > ProgressRecord::SchemaVersion) {
     throw SqliteError(SQLITE_NOTADB, "the file is not a progress record this version can read");
   }
 }
@@ -47,23 +49,6 @@ std::unique_ptr<SqliteDatabase> openChecked(const std::filesystem::path& file) {
 
 bool isDamage(const SqliteError& error) {
   return error.code() == SQLITE_NOTADB || error.code() == SQLITE_CORRUPT;
-}
-
-std::int64_t localDayStart(std::int64_t ms) {
-  const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  local.tm_hour = 0;
-  local.tm_min = 0;
-  local.tm_sec = 0;
-  local.tm_isdst = -1;
-  return static_cast<std::int64_t>(std::mktime(&local)) * 1000;
-}
-
-// The day after the one that starts at `dayStartMs`, found past any change of
-// the clocks.
-std::int64_t nextDayStart(std::int64_t dayStartMs) {
-  return localDayStart(dayStartMs + 26LL * 60 * 60 * 1000);
 }
 
 // Totals that no run of answers adds up to: the file was damaged.
@@ -157,6 +142,11 @@ void ProgressRecord::add(const RecordedAnswer& answer) {
     totals.bind(4, judged.right ? 1 : 0);
     totals.bind(5, answer.answeredAtMs);
     totals.step();
+    const std::int64_t limitMs = readTimeLimit(*db_, player_);
+    saveReview(*db_, player_,
+               afterAnswer(readReview(*db_, player_, judged.factorA, judged.factorB), judged.right,
+                           judged.answerMs, answer.answeredAtMs,
+                           localDayNumber(answer.answeredAtMs), limitMs));
     db_->execute("COMMIT");
   } catch (...) {
     sqlite3_exec(db_->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -237,7 +227,10 @@ void ProgressRecord::forget() {
   if (!db_) return;
   db_->execute("BEGIN IMMEDIATE");
   try {
-    for (const char* sql : {record_queries::ForgetAnswers, record_queries::ForgetTotals}) {
+    std::vector<const char*> forgetting = {record_queries::ForgetAnswers,
+                                           record_queries::ForgetTotals};
+    if (keepsSchedule()) forgetting.push_back(record_queries::ForgetReviews);
+    for (const char* sql : forgetting) {
       SqliteStatement statement(*db_, sql);
       statement.bind(1, player_);
       statement.step();
@@ -269,6 +262,36 @@ void ProgressRecord::saveCopy(const std::filesystem::path& file, CopyOf which) {
   if (const std::error_code failure = writeWholeFile(file, copy->bytes())) {
     throw std::system_error(failure, file.string());
   }
+}
+
+bool ProgressRecord::keepsSchedule() { return db_->queryNumber("PRAGMA user_version") >= 2; }
+
+std::vector<FactReview> ProgressRecord::reviews() {
+  if (!db_) return unaskedReviews();
+  const ReadTransaction snapshot(*db_);
+  return keepsSchedule() ? readReviews(*db_, player_) : replayReviews(*db_, player_);
+}
+
+std::int64_t ProgressRecord::timeLimitMs() {
+  if (!db_ || !keepsSchedule()) return DefaultTimeLimitMs;
+  return readTimeLimit(*db_, player_);
+}
+
+void ProgressRecord::setTimeLimitMs(std::int64_t limitMs) {
+  if (!db_) return;
+  bringSchemaUpToDate(*db_);
+  SqliteStatement setting(*db_, record_queries::SetTimeLimit);
+  setting.bind(1, player_);
+  setting.bind(2, limitMs);
+  setting.step();
+}
+
+std::vector<std::string> ProgressRecord::players() {
+  std::vector<std::string> names;
+  if (!db_) return names;
+  SqliteStatement rows(*db_, record_queries::Players);
+  while (rows.step()) names.push_back(rows.text(0));
+  return names;
 }
 
 }  // namespace zorvik

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "progress/fact_review.h"
 #include "progress/recorded_answer.h"
 #include "progress/sqlite_database.h"
 
@@ -59,12 +60,25 @@ class ProgressRecord {
   // beside it, to carry on a USB stick. Throws SqliteError, or
   // std::system_error when `file` cannot be written.
   void saveCopy(const std::filesystem::path& file, CopyOf which);
+  // Every fact with its schedule, by factor_a, then factor_b. A record of the
+  // first version, opened for reading, has its schedule replayed from the
+  // answers in memory and is not written to.
+  std::vector<FactReview> reviews();
+  // The player's time limit, DefaultTimeLimitMs until a parent sets one.
+  std::int64_t timeLimitMs();
+  // Brings a record of the first version up to date first.
+  void setTimeLimitMs(std::int64_t limitMs);
+  // The names of the players in the record, the default player as "".
+  std::vector<std::string> players();
 
   // The schema this build writes; a file's user_version.
-  static constexpr int SchemaVersion = 1;
+  static constexpr int SchemaVersion = 2;
+  // The oldest schema this build reads without bringing it up to date.
+  static constexpr int OldestReadableVersion = 1;
 
  private:
   ProgressRecord(std::unique_ptr<SqliteDatabase> db, std::string player);
+  bool keepsSchedule();
 
   std::unique_ptr<SqliteDatabase> db_;
   std::string player_;

@@ -35,6 +35,32 @@ CREATE TABLE fact_totals(
 ) WITHOUT ROWID;
 )sql";
 
+// Where each fact stands in the schedule, kept beside its totals so that
+// choosing a round reads 72 rows, and each player's own settings.
+inline constexpr const char* CreateSchemaVersion2 = R"sql(
+CREATE TABLE fact_reviews(
+  player TEXT NOT NULL,
+  factor_a INTEGER NOT NULL,
+  factor_b INTEGER NOT NULL,
+  answers INTEGER NOT NULL,
+  last_answered INTEGER NOT NULL,
+  tries INTEGER NOT NULL,
+  latest_right INTEGER NOT NULL,
+  latest_ms_1 INTEGER NOT NULL,
+  latest_ms_2 INTEGER NOT NULL,
+  latest_ms_3 INTEGER NOT NULL,
+  box INTEGER NOT NULL,
+  due_day INTEGER NOT NULL,
+  known_days INTEGER NOT NULL,
+  last_known_day INTEGER NOT NULL,
+  PRIMARY KEY(player, factor_a, factor_b)
+) WITHOUT ROWID;
+CREATE TABLE player_settings(
+  player TEXT NOT NULL PRIMARY KEY,
+  time_limit_ms INTEGER NOT NULL
+) WITHOUT ROWID;
+)sql";
+
 inline constexpr const char* AddAnswer =
     "INSERT INTO answers(player, answered_at, stage, factor_a, factor_b, answer, is_right, "
     "answer_ms) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)";
@@ -70,7 +96,33 @@ inline constexpr const char* EveryAnswer =
     "SELECT player, answered_at, factor_a, factor_b, answer, is_right, answer_ms FROM answers "
     "ORDER BY id";
 
+inline constexpr const char* FactReviews =
+    "SELECT factor_a, factor_b, answers, last_answered, tries, latest_right, latest_ms_1, "
+    "latest_ms_2, latest_ms_3, box, due_day, known_days, last_known_day FROM fact_reviews "
+    "WHERE player = ?1 AND factor_a BETWEEN ?2 AND ?3 AND factor_b BETWEEN ?4 AND ?5";
+
+inline constexpr const char* SaveFactReview =
+    "INSERT OR REPLACE INTO fact_reviews VALUES "
+    "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)";
+
+// Every answer of every player, fact by fact, in the order given: the
+// schedule of a record from before it kept one is replayed from them.
+inline constexpr const char* AnswersInOrder =
+    "SELECT player, factor_a, factor_b, is_right, answer_ms, answered_at FROM answers "
+    "ORDER BY player, factor_a, factor_b, answered_at, id";
+inline constexpr const char* AnswersOfPlayerInOrder =
+    "SELECT player, factor_a, factor_b, is_right, answer_ms, answered_at FROM answers "
+    "WHERE player = ?1 ORDER BY factor_a, factor_b, answered_at, id";
+
+inline constexpr const char* TimeLimit =
+    "SELECT time_limit_ms FROM player_settings WHERE player = ?1";
+inline constexpr const char* SetTimeLimit =
+    "INSERT OR REPLACE INTO player_settings VALUES (?1, ?2)";
+
+inline constexpr const char* Players = "SELECT DISTINCT player FROM fact_totals ORDER BY player";
+
 inline constexpr const char* ForgetAnswers = "DELETE FROM answers WHERE player = ?1";
 inline constexpr const char* ForgetTotals = "DELETE FROM fact_totals WHERE player = ?1";
+inline constexpr const char* ForgetReviews = "DELETE FROM fact_reviews WHERE player = ?1";
 
 }  // namespace zorvik::record_queries

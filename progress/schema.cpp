@@ -5,14 +5,25 @@
 
 #include "progress/progress_record.h"
 #include "progress/record_queries.h"
+#include "progress/review_store.h"
 
 namespace zorvik {
 namespace {
 
+void createSchemaVersion1(SqliteDatabase& db) { db.execute(record_queries::CreateSchemaVersion1); }
+
+// The schedule starts from the answers already kept: none of them is lost,
+// and a fact answered well before keeps its place.
+void createSchemaVersion2(SqliteDatabase& db) {
+  db.execute(record_queries::CreateSchemaVersion2);
+  saveReplayedReviews(db);
+}
+
 // The step from version i to version i + 1. A later schema adds its step here
 // and raises ProgressRecord::SchemaVersion.
-constexpr std::array<const char*, ProgressRecord::SchemaVersion> Steps = {
-    record_queries::CreateSchemaVersion1,
+constexpr std::array<void (*)(SqliteDatabase&), ProgressRecord::SchemaVersion> Steps = {
+    createSchemaVersion1,
+    createSchemaVersion2,
 };
 
 NewerRecordError newerRecord(std::int64_t version) {
@@ -43,7 +54,7 @@ void bringSchemaUpToDate(SqliteDatabase& db) {
       if (version == 0 && db.queryNumber("SELECT count(*) FROM sqlite_schema") != 0) {
         throw foreignFile();
       }
-      db.execute(Steps[static_cast<std::size_t>(version)]);
+      Steps[static_cast<std::size_t>(version)](db);
       db.execute(("PRAGMA user_version = " + std::to_string(version + 1)).c_str());
       db.execute("COMMIT");
     } catch (...) {
@@ -56,7 +67,7 @@ void bringSchemaUpToDate(SqliteDatabase& db) {
 void checkSchemaForReading(SqliteDatabase& db) {
   const std::int64_t version = db.queryNumber("PRAGMA user_version");
   if (version > ProgressRecord::SchemaVersion) throw newerRecord(version);
-  if (version < ProgressRecord::SchemaVersion) throw foreignFile();
+  if (version < ProgressRecord::OldestReadableVersion) throw foreignFile();
 }
 
 }  // namespace zorvik

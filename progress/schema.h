@@ -19,7 +19,8 @@ class NewerRecordError : public std::runtime_error {
 void bringSchemaUpToDate(SqliteDatabase& db);
 
 // Throws NewerRecordError or ForeignFileError unless the file holds a record
-// of exactly the schema this build writes; writes nothing.
+// of a schema this build reads, from the oldest it can read up to the one it
+// writes; writes nothing.
 void checkSchemaForReading(SqliteDatabase& db);
 
 }  // namespace zorvik

@@ -32,6 +32,7 @@ constexpr auto Table = std::to_array<InThreeLanguages>({
     {"  Переходимо до множення на ", "  Переходим к умножению на ", "  Lets take "},
     {"Перемога!", "Победа!", "Victory!"},
     {"umnua.tab", "umnru.tab", "umnen.tab"},
+    {"Далі — ще одне тренування", "Дальше — ещё одна тренировка", "Next: another round"},
 });
 static_assert(Table.size() == static_cast<std::size_t>(TextKey::Count), "one row for each key");
 
@@ -39,6 +40,20 @@ static_assert(Table.size() == static_cast<std::size_t>(TextKey::Count), "one row
 
 std::string text(TextKey key, Language language) {
   return Table[static_cast<std::size_t>(key)].in(language);
+}
+
+std::string practiceResultText(Language language, int right, int asked) {
+  const std::string counts = std::to_string(right) + " ";
+  const std::string of = " " + std::to_string(asked);
+  switch (language) {
+    case Language::Ukrainian:
+      return "Тренування: " + counts + "з" + of + " правильно";
+    case Language::Russian:
+      return "Тренировка: " + counts + "из" + of + " правильно";
+    case Language::English:
+      break;
+  }
+  return "Practice: " + counts + "of" + of + " right";
 }
 
 std::string textWithNumber(TextKey key, Language language, int number) {

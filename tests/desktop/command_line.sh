@@ -46,7 +46,7 @@ run --version
 run -platform offscreen -style fusion --version
 [ "$status" -eq 0 ] || fail "Qt's own options were refused: $err"
 
-for wrong in --no-such-option extra; do
+for wrong in --no-such-option extra "--language=de"; do
   run "$wrong"
   [ "$status" -eq 2 ] || fail "$wrong ended with $status, not 2"
   [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "$wrong gave not one line: $err"

@@ -38,13 +38,16 @@ path_line=$(group_value "Desktop Entry" Path)
 [ -x "$scratch$exec_line" ] || fail "Exec does not lead to the program"
 [ -f "$scratch$path_line/Bin/Image/0.jpg" ] || fail "Path does not lead to the media pack"
 full_screen=$(group_value "Desktop Action fullscreen" Exec)
-[ "$full_screen" = "$exec_line --fullscreen" ] || fail "the full-screen action runs '$full_screen'"
+[ "$full_screen" = "$exec_line --fullscreen --language auto" ] ||
+  fail "the full-screen action runs '$full_screen'"
+practice=$(group_value "Desktop Action practice" Exec)
+[ "$practice" = "$exec_line --practice --language auto" ] || fail "the practice action runs '$practice'"
 progress=$(group_value "Desktop Action progress" Exec)
 [ "$progress" = "$exec_line --progress" ] || fail "the progress action runs '$progress'"
 pictures=$(group_value "Desktop Action pictures" Exec)
 [ "$pictures" = "$exec_line --pictures" ] || fail "the pictures action runs '$pictures'"
 actions=$(group_value "Desktop Entry" Actions)
-[ "$actions" = "fullscreen;progress;pictures;" ] || fail "the entry lists the actions '$actions'"
+[ "$actions" = "fullscreen;practice;progress;pictures;" ] || fail "the entry lists the actions '$actions'"
 
 # Started in a folder without Bin, the program names the pack it found beside itself.
 elsewhere="$scratch/elsewhere"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "progress/fact_review.h"
 #include "progress/recorded_answer.h"
 
 namespace zorvik::testing {
@@ -23,6 +24,10 @@ inline RecordedAnswer answer(int a, int b, int given, std::int64_t answerMs, std
 }
 
 inline const FactSummary& fact(const std::vector<FactSummary>& facts, int a, int b) {
+  return facts.at(static_cast<std::size_t>((a - FirstTable) * FactorsPerTable + b - 1));
+}
+
+inline const FactReview& fact(const std::vector<FactReview>& facts, int a, int b) {
   return facts.at(static_cast<std::size_t>((a - FirstTable) * FactorsPerTable + b - 1));
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <thread>
 
+#include "progress/local_day.h"
 #include "progress/progress_record.h"
 #include "progress/record_queries.h"
 #include "tests/progress/record_helpers.h"
@@ -149,22 +150,49 @@ TEST_F(Record, ACopyInMemoryReadsAsTheFile) {
   EXPECT_THROW(ProgressRecord::openCopyForReading(std::string(3000, '\xAB'), ""), SqliteError);
 }
 
-// The first schema is the one this build writes: bringing such a file up to
-// date must leave it exactly as it was.
-TEST_F(Record, AFileOfTheFirstSchemaVersionOpensUnchanged) {
+// A record of the first version, as today's players have, keeps every answer
+// when it is brought up to date, and its facts keep their place in the
+// schedule. Reading it leaves the file as it was.
+TEST_F(Record, AFileOfTheFirstSchemaVersionIsReadAsItIsAndUpgradedKeepingEveryAnswer) {
   writeFirstVersionFile(
-      "INSERT INTO answers VALUES (1, '', 1700000000000, 3, 4, 6, 24, 1, 1234);"
-      "INSERT INTO fact_totals VALUES ('', 4, 6, 1, 1, 1700000000000, 1, 1);");
-  const auto schemaOf = [&] {
-    SqliteDatabase db(file, SqliteDatabase::Access::ReadWrite);
-    return db.queryText("SELECT group_concat(sql, ';') FROM sqlite_schema");
-  };
-  const std::string before = schemaOf();
-  const std::vector<FactSummary> facts = openForWriting()->facts();
-  EXPECT_EQ(schemaOf(), before);
-  EXPECT_EQ(fact(facts, 4, 6).answers, 1);
-  EXPECT_EQ(fact(facts, 4, 6).medianAnswerMs, 1234);
+      "INSERT INTO answers VALUES (1, '', 1797260400000, 3, 4, 6, 23, 0, 5000);"
+      "INSERT INTO answers VALUES (2, '', 1797260401000, 3, 4, 6, 24, 1, 7000);"
+      "INSERT INTO answers VALUES (3, 'Anna', 1797260402000, 3, 4, 6, 24, 1, 1000);"
+      "INSERT INTO fact_totals VALUES ('', 4, 6, 2, 1, 1797260401000, 2, 1);"
+      "INSERT INTO fact_totals VALUES ('Anna', 4, 6, 1, 1, 1797260402000, 1, 1);");
+  const std::string before = readAll(file);
+  const FactReview read = fact(ProgressRecord::openForReading(file, "")->reviews(), 4, 6);
+  EXPECT_EQ(readAll(file), before);
+  EXPECT_EQ(read.answers, 2);
+  EXPECT_TRUE(wrongLately(read));
+  EXPECT_EQ(stateOf(read, DefaultTimeLimitMs), FactState::Learning);
+
+  auto record = openForWriting("Anna");
+  EXPECT_EQ(fact(record->facts(), 4, 6).answers, 1);
+  const FactReview anna = fact(record->reviews(), 4, 6);
+  EXPECT_EQ(anna.box, 1);
+  EXPECT_EQ(anna.dueDay, localDayNumber(1797260402000) + 1);
+  const FactReview upgraded = fact(openForWriting("")->reviews(), 4, 6);
+  EXPECT_EQ(upgraded.answers, read.answers);
+  EXPECT_EQ(upgraded.latest, read.latest);
+  SqliteDatabase db(file, SqliteDatabase::Access::ReadWrite);
+  EXPECT_EQ(db.queryNumber("SELECT count(*) FROM answers"), 3);
+  EXPECT_EQ(db.queryNumber("PRAGMA user_version"), ProgressRecord::SchemaVersion);
   EXPECT_TRUE(notes.empty());
+}
+
+TEST_F(Record, KeepsEachPlayersTimeLimitAndJudgesByIt) {
+  auto record = openForWriting("Anna");
+  EXPECT_EQ(record->timeLimitMs(), DefaultTimeLimitMs);
+  record->setTimeLimitMs(YoungChildLimitMs);
+  for (int i = 0; i < 2; ++i) record->add(answer(7, 8, 56, 9000, At + i));
+  EXPECT_EQ(ProgressRecord::openForReading(file, "Anna")->timeLimitMs(), YoungChildLimitMs);
+  EXPECT_EQ(ProgressRecord::openForReading(file, "")->timeLimitMs(), DefaultTimeLimitMs);
+  const FactReview sevenEights = fact(record->reviews(), 7, 8);
+  EXPECT_EQ(stateOf(sevenEights, YoungChildLimitMs), FactState::Known);
+  EXPECT_EQ(stateOf(sevenEights, DefaultTimeLimitMs), FactState::Slow);
+  EXPECT_EQ(sevenEights.box, 1);
+  EXPECT_EQ(record->players(), std::vector<std::string>{"Anna"});
 }
 
 // A damaged disk may leave any numbers in a record SQLite still reads.
@@ -204,7 +232,7 @@ TEST_F(Record, ARecordOfANewerVersionIsLeftAlone) {
   std::filesystem::create_directories(file.parent_path());
   {
     SqliteDatabase db(file, SqliteDatabase::Access::ReadWriteCreate);
-    db.execute("CREATE TABLE later(x); PRAGMA user_version = 2");
+    db.execute("CREATE TABLE later(x); PRAGMA user_version = 3");
   }
   EXPECT_THROW(openForWriting(), std::runtime_error);
   EXPECT_THROW(ProgressRecord::openForReading(file, ""), SqliteError);

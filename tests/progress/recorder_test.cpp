@@ -7,6 +7,8 @@
 
 #include "progress/answer_recorder.h"
 #include "progress/export_progress.h"
+#include "progress/fact_mastery.h"
+#include "progress/record_practice_rounds.h"
 #include "progress/steady_game_clock.h"
 #include "tests/progress/record_helpers.h"
 #include "tests/support/game_fixture.h"
@@ -37,6 +39,38 @@ class Recorder : public ::testing::Test {
   SteadyGameClock clock;
   std::ostringstream errors;
 };
+
+// A table played with a mistake, then practice: the missed fact comes in the
+// first round, and the round's answers count in the export.
+TEST_F(Recorder, PracticeFromTheRecordAsksTheMissedFactFirstAndIsCounted) {
+  AnswerRecorder recorder(file, "", errors);
+  playATableWithOneMistake(recorder);
+  recorder.waitUntilWritten();
+  const FactSummary missed =
+      factsNeedingPractice(ProgressRecord::openForReading(file, "")->facts(), 1).at(0);
+
+  RecordPracticeRounds rounds(file, "", recorder);
+  GameFixture game;
+  game.files.addFullPack();
+  game.form.reportAnswersTo(recorder, clock);
+  game.start();
+  game.clock.event([&] { game.form.startPractice(rounds); });
+  bool missedAsked = false;
+  for (int cell = 1; cell <= 9; ++cell) {
+    missedAsked |=
+        game.form.xpButton[cell].caption == std::to_string(missed.factorA * missed.factorB);
+  }
+  EXPECT_TRUE(missedAsked);
+  game.playAttempt();
+  recorder.waitUntilWritten();
+
+  std::int64_t answers = 0;
+  for (const FactSummary& fact : ProgressRecord::openForReading(file, "")->facts()) {
+    answers += fact.answers;
+  }
+  EXPECT_EQ(answers, 10 + 9);
+  EXPECT_EQ(game.form.State.Stage, 1);
+}
 
 // After a table of 2 with one mistake, the export shows that fact once wrong
 // and once right, the other eight once right each.
