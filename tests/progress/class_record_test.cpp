@@ -7,6 +7,7 @@
 
 #include <map>
 #include <sstream>
+#include <string>
 
 #include "class_record/class_csv.h"
 #include "class_record/export_class.h"
@@ -115,7 +116,9 @@ TEST_F(ClassFolder, AFileThatIsNoRecordOfThisVersionIsNamedWithTheReason) {
   {
     SqliteDatabase newer(classroom.path() / "newer.sqlite",
                          SqliteDatabase::Access::ReadWriteCreate);
-    newer.execute("CREATE TABLE answers(x); PRAGMA user_version = 2");
+    newer.execute(("CREATE TABLE answers(x); PRAGMA user_version = " +
+                   std::to_string(ProgressRecord::SchemaVersion + 1))
+                      .c_str());
     SqliteDatabase foreign(classroom.path() / "photos.sqlite",
                            SqliteDatabase::Access::ReadWriteCreate);
     foreign.execute("CREATE TABLE photos(x)");
