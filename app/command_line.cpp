@@ -93,9 +93,9 @@ struct Options {
       QStringLiteral("LANGUAGE")};
 
   QList<QCommandLineOption> all() const {
-    return {help,       version,    fullScreen,   progress,  exportProgress, pictures,
-            setPicture, setCaption, setMelody,    reset,     exportRecord,   classView,
-            exportClass, player,    practice,     language};
+    return {help,        version,    fullScreen, progress, exportProgress, pictures,
+            setPicture,  setCaption, setMelody,  reset,    exportRecord,   classView,
+            exportClass, player,     practice,   language};
   }
 };
 
@@ -187,6 +187,8 @@ QString keyList() {
              "  Two keys work so on purpose, for a child who plays by keyboard: the question\n"
              "  is the first Tab stop, so a screen reader reads it first, and Enter presses\n"
              "  Next/Return while a message shows, wherever the focus is.\n");
+}
+
 // A picture number as the command line gives it: digits only, 0 to 39.
 std::optional<int> pictureNumber(const QString& given) {
   bool number = false;
@@ -198,10 +200,11 @@ std::optional<int> pictureNumber(const QString& given) {
   return value;
 }
 
-std::optional<Language> captionLanguage(const QString& given) {
-  if (given == QStringLiteral("uk")) return Language::Ukrainian;
-  if (given == QStringLiteral("ru")) return Language::Russian;
-  if (given == QStringLiteral("en")) return Language::English;
+// A language by its code: uk, ru or en.
+std::optional<Language> languageOfCode(const QString& code) {
+  if (code == QLatin1String("uk")) return Language::Ukrainian;
+  if (code == QLatin1String("ru")) return Language::Russian;
+  if (code == QLatin1String("en")) return Language::English;
   return std::nullopt;
 }
 
@@ -249,7 +252,7 @@ std::optional<OwnMediaCommand> ownMediaCommand(const QCommandLineParser& parser,
     return std::nullopt;
   }
   if (command->kind == Kind::SetCaption) {
-    const std::optional<Language> language = captionLanguage(rest[0]);
+    const std::optional<Language> language = languageOfCode(rest[0]);
     if (!language) {
       error = QStringLiteral("Captions are in uk, ru or en, not '%1'.").arg(rest[0]);
       return std::nullopt;
@@ -308,11 +311,8 @@ Language desktopLanguage() {
 }
 
 std::optional<Language> languageNamed(const QString& name) {
-  if (name == QLatin1String("uk")) return Language::Ukrainian;
-  if (name == QLatin1String("ru")) return Language::Russian;
-  if (name == QLatin1String("en")) return Language::English;
   if (name == QLatin1String("auto")) return desktopLanguage();
-  return std::nullopt;
+  return languageOfCode(name);
 }
 
 }  // namespace

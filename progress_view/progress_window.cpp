@@ -9,8 +9,8 @@
 #include "progress/fact_mastery.h"
 #include "progress/progress_csv.h"
 #include "progress/whole_file.h"
-#include "text/pictures_texts.h"
 #include "progress_view/class_window.h"
+#include "text/pictures_texts.h"
 
 namespace zorvik {
 namespace {
