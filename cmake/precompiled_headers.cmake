@@ -3,7 +3,7 @@
 # The release builds without them (CMAKE_DISABLE_PRECOMPILE_HEADERS), which
 # also shows that every file includes what it uses.
 
-# The window's toolkit, for the libraries of widgets and drawings.
+# The window's toolkit, for the library of the window's widgets.
 set(ZORVIK_QT_PRECOMPILED <QApplication> <QImage> <QObject> <QPainter> <QString> <QTimer> <QWidget>)
 # The test framework and the standard containers, for every test program.
 set(ZORVIK_TEST_PRECOMPILED <gtest/gtest.h> <string> <vector>)
