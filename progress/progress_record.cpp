@@ -244,14 +244,14 @@ void ProgressRecord::forget() {
 
 void ProgressRecord::saveCopy(const std::filesystem::path& file, CopyOf which) {
   const std::unique_ptr<SqliteDatabase> copy = SqliteDatabase::inMemory({});
-  if (db_) {
-    db_->copyInto(*copy);
-  } else {
-    bringSchemaUpToDate(*copy);
-  }
+  if (db_) db_->copyInto(*copy);
+  // The copy is of the schema this build writes, whatever the record's age,
+  // so every table that names a player is there to be cleared of the others.
+  bringSchemaUpToDate(*copy);
   if (which == CopyOf::ThisPlayer) {
     for (const char* sql :
-         {record_queries::KeepOnlyPlayersAnswers, record_queries::KeepOnlyPlayersTotals}) {
+         {record_queries::KeepOnlyPlayersAnswers, record_queries::KeepOnlyPlayersTotals,
+          record_queries::KeepOnlyPlayersReviews, record_queries::KeepOnlyPlayersSettings}) {
       SqliteStatement statement(*copy, sql);
       statement.bind(1, player_);
       statement.step();

@@ -90,6 +90,9 @@ inline constexpr const char* AnswerTimesBetween =
 
 inline constexpr const char* KeepOnlyPlayersAnswers = "DELETE FROM answers WHERE player <> ?1";
 inline constexpr const char* KeepOnlyPlayersTotals = "DELETE FROM fact_totals WHERE player <> ?1";
+inline constexpr const char* KeepOnlyPlayersReviews = "DELETE FROM fact_reviews WHERE player <> ?1";
+inline constexpr const char* KeepOnlyPlayersSettings =
+    "DELETE FROM player_settings WHERE player <> ?1";
 
 // Every answer of every player in a file, for the class view.
 inline constexpr const char* EveryAnswer =

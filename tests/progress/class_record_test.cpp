@@ -137,7 +137,8 @@ TEST_F(ClassFolder, AFileThatIsNoRecordOfThisVersionIsNamedWithTheReason) {
   EXPECT_EQ(unread,
             (std::vector<std::string>{
                 "empty.sqlite: the file holds a database that is not a progress record",
-                "newer.sqlite: the record was written by a newer version of the game (version 2)",
+                "newer.sqlite: the record was written by a newer version of the game (version " +
+                    std::to_string(ProgressRecord::SchemaVersion + 1) + ")",
                 "photos.sqlite: the file holds a database that is not a progress record"}));
 }
 
