@@ -6,16 +6,12 @@
 #include <QVBoxLayout>
 
 #include "game/picture_numbers.h"
-#include "text/pictures_texts.h"
+#include "pictures_view/pictures_text_of.h"
 
 namespace zorvik {
 namespace {
 
 constexpr int Side = 160;
-
-QString textOf(PicturesText key, Language language) {
-  return QString::fromStdString(picturesText(key, language));
-}
 
 // The picture squeezed into the square, as the board shows it.
 QPixmap squareOf(const std::optional<std::string>& file) {
@@ -63,9 +59,9 @@ PictureTile::PictureTile(int pictureNo, Actions actions, QWidget* parent)
 void PictureTile::showFrom(const OwnMedia& media, Language language) {
   language_ = language;
   const auto whose = [language](bool yours) {
-    return textOf(yours ? PicturesText::Yours : PicturesText::TheGames, language);
+    return picturesTextOf(yours ? PicturesText::Yours : PicturesText::TheGames, language);
   };
-  title_->setText(textOf(PicturesText::PictureNumber, language).arg(pictureNo_) +
+  title_->setText(picturesTextOf(PicturesText::PictureNumber, language).arg(pictureNo_) +
                   QStringLiteral(" — ") + whose(media.hasOwnPicture(pictureNo_)));
   picture_->setPixmap(squareOf(media.picture(pictureNo_)));
   caption_->setText(QString::fromStdString(media.caption(pictureNo_, language)));
@@ -76,15 +72,15 @@ void PictureTile::showFrom(const OwnMedia& media, Language language) {
   caption_->setFont(font);
 
   const bool hasMelody = pictureNo_ < PoolPictureCount;
-  melody_->setText(
-      hasMelody ? textOf(PicturesText::Melody, language).arg(whose(media.hasOwnMelody(pictureNo_)))
-                : textOf(PicturesText::NoMelody, language));
-  playMelody_->setText(QStringLiteral("▶ ") + textOf(PicturesText::PlayMelody, language));
+  melody_->setText(hasMelody ? picturesTextOf(PicturesText::Melody, language)
+                                   .arg(whose(media.hasOwnMelody(pictureNo_)))
+                             : picturesTextOf(PicturesText::NoMelody, language));
+  playMelody_->setText(QStringLiteral("▶ ") + picturesTextOf(PicturesText::PlayMelody, language));
   playMelody_->setEnabled(hasMelody && media.melody(pictureNo_).has_value());
-  replaceMelody_->setText(textOf(PicturesText::ReplaceMelody, language));
+  replaceMelody_->setText(picturesTextOf(PicturesText::ReplaceMelody, language));
   replaceMelody_->setEnabled(hasMelody);
-  replacePicture_->setText(textOf(PicturesText::ReplacePicture, language));
-  useTheGames_->setText(textOf(PicturesText::UseTheGames, language));
+  replacePicture_->setText(picturesTextOf(PicturesText::ReplacePicture, language));
+  useTheGames_->setText(picturesTextOf(PicturesText::UseTheGames, language));
 }
 
 }  // namespace zorvik

@@ -11,17 +11,13 @@
 #include "game/picture_numbers.h"
 #include "own_media/pack_melody.h"
 #include "pictures_view/picture_file.h"
-#include "text/pictures_texts.h"
+#include "pictures_view/pictures_text_of.h"
 
 namespace zorvik {
 namespace {
 
 constexpr int TilesInARow = 5;
 constexpr Language Languages[] = {Language::Ukrainian, Language::Russian, Language::English};
-
-QString textOf(PicturesText key, Language language) {
-  return QString::fromStdString(picturesText(key, language));
-}
 
 QString soundPatterns() {
   QStringList patterns;
@@ -36,10 +32,10 @@ QString soundPatterns() {
 PicturesWindow::PicturesWindow(const MediaPlaces& places, SoundPlayer& sound, Language language,
                                QWidget* parent)
     : QWidget(parent), media_(places), sound_(sound), language_(language) {
-  setWindowTitle(textOf(PicturesText::WindowTitle, language));
+  setWindowTitle(picturesTextOf(PicturesText::WindowTitle, language));
   auto* page = new QVBoxLayout(this);
   auto* note = new QLabel(
-      textOf(PicturesText::FolderNote, language)
+      picturesTextOf(PicturesText::FolderNote, language)
           .arg(places.ownFolder ? QString::fromStdString((*places.ownFolder / "Bin").string())
                                 : QString()),
       this);
@@ -47,7 +43,7 @@ PicturesWindow::PicturesWindow(const MediaPlaces& places, SoundPlayer& sound, La
   page->addWidget(note);
 
   auto* languageRow = new QHBoxLayout;
-  languageRow->addWidget(new QLabel(textOf(PicturesText::CaptionsIn, language), this));
+  languageRow->addWidget(new QLabel(picturesTextOf(PicturesText::CaptionsIn, language), this));
   captionLanguage_ = new QComboBox(this);
   for (Language each : Languages) {
     captionLanguage_->addItem(QString::fromStdString(languageName(each)));
@@ -93,18 +89,18 @@ PicturesWindow::PicturesWindow(const MediaPlaces& places, SoundPlayer& sound, La
   });
   choosePictureFile = [this] {
     return QFileDialog::getOpenFileName(
-        this, textOf(PicturesText::ReplacePicture, language_), QString(),
-        textOf(PicturesText::Pictures, language_) + QStringLiteral(" (") +
+        this, picturesTextOf(PicturesText::ReplacePicture, language_), QString(),
+        picturesTextOf(PicturesText::Pictures, language_) + QStringLiteral(" (") +
             readablePicturePatterns().join(QLatin1Char(' ')) + QStringLiteral(")"));
   };
   chooseSoundFile = [this] {
     return QFileDialog::getOpenFileName(
-        this, textOf(PicturesText::ReplaceMelody, language_), QString(),
-        textOf(PicturesText::Sounds, language_) + QStringLiteral(" (") + soundPatterns() +
+        this, picturesTextOf(PicturesText::ReplaceMelody, language_), QString(),
+        picturesTextOf(PicturesText::Sounds, language_) + QStringLiteral(" (") + soundPatterns() +
             QStringLiteral(")"));
   };
   showRefusal = [this](const QString& why) {
-    QMessageBox::warning(this, textOf(PicturesText::NotChanged, language_), why);
+    QMessageBox::warning(this, picturesTextOf(PicturesText::NotChanged, language_), why);
   };
 }
 

@@ -10,7 +10,7 @@
 namespace zorvik {
 namespace {
 
-constexpr std::size_t PracticeListLength = 3;
+constexpr std::size_t FactsNeededMostPerChild = 3;
 
 QLabel* heading(QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -37,7 +37,7 @@ QTableWidgetItem* numberItem(qint64 number) {
 
 QString practiceText(const std::vector<FactSummary>& facts) {
   QStringList practice;
-  for (const FactSummary& fact : factsNeedingPractice(facts, PracticeListLength)) {
+  for (const FactSummary& fact : factsNeedingPractice(facts, FactsNeededMostPerChild)) {
     practice << QStringLiteral("%1 × %2").arg(fact.factorA).arg(fact.factorB);
   }
   return practice.join(QStringLiteral(", "));

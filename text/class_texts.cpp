@@ -7,7 +7,7 @@
 namespace zorvik {
 namespace {
 
-constexpr std::array<InThreeLanguages, 15> Table = {{
+constexpr auto ClassRows = std::to_array<InThreeLanguages>({
     {"Zorvik 2.0 — клас", "Zorvik 2.0 — класс", "Zorvik 2.0 — class"},
     {"Клас у теці %1", "Класс в папке %1", "The class in %1"},
     {"Читаю записи: %1 з %2", "Читаю записи: %1 из %2", "Reading the records: %1 of %2"},
@@ -32,12 +32,14 @@ constexpr std::array<InThreeLanguages, 15> Table = {{
      "This folder holds no progress record that can be read."},
     {"Теку %1 не вдалося прочитати: %2", "Папку %1 не удалось прочитать: %2",
      "The folder %1 could not be read: %2"},
-}};
+});
+static_assert(ClassRows.size() == static_cast<std::size_t>(ClassText::Count),
+              "one row for each key");
 
 }  // namespace
 
 std::string classText(ClassText key, Language language) {
-  return Table[static_cast<std::size_t>(key)].in(language);
+  return ClassRows[static_cast<std::size_t>(key)].in(language);
 }
 
 }  // namespace zorvik

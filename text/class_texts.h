@@ -25,6 +25,7 @@ enum class ClassText {
   UnreadHeading,
   NoRecords,
   FolderUnreadable,
+  Count,  // how many keys there are; stays last
 };
 
 // The entry of a key in a language, as UTF-8.

@@ -7,7 +7,7 @@
 namespace zorvik {
 namespace {
 
-constexpr std::array<InThreeLanguages, 16> Table = {{
+constexpr auto PicturesRows = std::to_array<InThreeLanguages>({
     {"Zorvik 2.0 — мої малюнки", "Zorvik 2.0 — мои картинки", "Zorvik 2.0 — my pictures"},
     {"Гра показує ваші малюнки, підписи й мелодії замість своїх. Вони лежать у %1.",
      "Игра показывает ваши картинки, подписи и мелодии вместо своих. Они лежат в %1.",
@@ -26,12 +26,14 @@ constexpr std::array<InThreeLanguages, 16> Table = {{
     {"Звуки", "Звуки", "Sounds"},
     {"Не змінено", "Не изменено", "Not changed"},
     {"Мої малюнки…", "Мои картинки…", "My pictures…"},
-}};
+});
+static_assert(PicturesRows.size() == static_cast<std::size_t>(PicturesText::Count),
+              "one row for each key");
 
 }  // namespace
 
 std::string picturesText(PicturesText key, Language language) {
-  return Table[static_cast<std::size_t>(key)].in(language);
+  return PicturesRows[static_cast<std::size_t>(key)].in(language);
 }
 
 std::string languageName(Language language) {

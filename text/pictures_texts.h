@@ -26,6 +26,7 @@ enum class PicturesText {
   Sounds,
   NotChanged,
   OpenButton,
+  Count,  // how many keys there are; stays last
 };
 
 // The entry of a key in a language, as UTF-8.

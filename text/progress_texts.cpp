@@ -7,7 +7,7 @@
 namespace zorvik {
 namespace {
 
-constexpr auto Table = std::to_array<InThreeLanguages>({
+constexpr auto ProgressRows = std::to_array<InThreeLanguages>({
     {"Zorvik 2.0 — успіхи", "Zorvik 2.0 — успехи", "Zorvik 2.0 — progress"},
     {"Успіхи гравця %1", "Успехи игрока %1", "Progress of %1"},
     {"Відповідей ще немає. Коли дитина пограє, тут з'явиться кожен приклад таблиць від 2 до 9, "
@@ -45,13 +45,13 @@ constexpr auto Table = std::to_array<InThreeLanguages>({
     {"Зберегти копію запису", "Сохранить копию записи", "Save a copy of the record"},
     {"Відкрити теку класу…", "Открыть папку класса…", "Open a class folder…"},
 });
-static_assert(Table.size() == static_cast<std::size_t>(ProgressText::Count),
+static_assert(ProgressRows.size() == static_cast<std::size_t>(ProgressText::Count),
               "one row for each key");
 
 }  // namespace
 
 std::string progressText(ProgressText key, Language language) {
-  return Table[static_cast<std::size_t>(key)].in(language);
+  return ProgressRows[static_cast<std::size_t>(key)].in(language);
 }
 
 }  // namespace zorvik

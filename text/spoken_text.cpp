@@ -9,7 +9,7 @@ namespace {
 
 // "Right" and "Wrong" start with different sounds and differ in length, so a
 // child tells them apart from the first syllable.
-constexpr auto Table = std::to_array<InThreeLanguages>({
+constexpr auto SpokenRows = std::to_array<InThreeLanguages>({
     {"Правильно!", "Правильно!", "Right!"},
     {"Помилка.", "Ошибка.", "Wrong."},
     {"Правильні відповіді", "Правильные ответы", "Right answers"},
@@ -22,12 +22,13 @@ constexpr auto Table = std::to_array<InThreeLanguages>({
     {"Картинка під клітинками", "Картинка под клетками", "Picture under the cells"},
     {"Тло", "Фон", "Background"},
 });
-static_assert(Table.size() == static_cast<std::size_t>(SpokenKey::Count), "one row for each key");
+static_assert(SpokenRows.size() == static_cast<std::size_t>(SpokenKey::Count),
+              "one row for each key");
 
 }  // namespace
 
 std::string spokenText(SpokenKey key, Language language) {
-  return Table[static_cast<std::size_t>(key)].in(language);
+  return SpokenRows[static_cast<std::size_t>(key)].in(language);
 }
 
 }  // namespace zorvik

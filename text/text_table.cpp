@@ -10,7 +10,7 @@ namespace {
 
 // Every blank counts: several texts start or end with blanks, or have two
 // between words, and "Let`s" is written with the grave accent.
-constexpr auto Table = std::to_array<InThreeLanguages>({
+constexpr auto WindowRows = std::to_array<InThreeLanguages>({
     {"Zorvik 2.0", "Zorvik 2.0", "Zorvik 2.0"},
     {"Скачати  цю  та  інші  програми  на  сайті ", "Скачать эту и другие программы на ",
      "Download this and other programs on the "},
@@ -34,12 +34,13 @@ constexpr auto Table = std::to_array<InThreeLanguages>({
     {"umnua.tab", "umnru.tab", "umnen.tab"},
     {"Далі — ще одне тренування", "Дальше — ещё одна тренировка", "Next: another round"},
 });
-static_assert(Table.size() == static_cast<std::size_t>(TextKey::Count), "one row for each key");
+static_assert(WindowRows.size() == static_cast<std::size_t>(TextKey::Count),
+              "one row for each key");
 
 }  // namespace
 
 std::string text(TextKey key, Language language) {
-  return Table[static_cast<std::size_t>(key)].in(language);
+  return WindowRows[static_cast<std::size_t>(key)].in(language);
 }
 
 std::string practiceResultText(Language language, int right, int asked) {

@@ -27,7 +27,7 @@ std::string repeated(const std::string& frame, int times) {
   return bytes;
 }
 
-std::string randomBytes(std::size_t count) {
+std::string randomByteString(std::size_t count) {
   std::mt19937 generator(11);
   std::string bytes;
   while (bytes.size() < count) bytes.push_back(static_cast<char>(generator()));
@@ -141,10 +141,10 @@ TEST(SoundFile, RefusesWithAReason) {
   const RefusalCase cases[] = {
       {"empty", "", "not a WAV file"},
       {"plain text", "noise", "not a WAV file"},
-      {"another kind of sound file", "FORM" + littleEndian(100, 4) + "AIFF" + randomBytes(100),
+      {"another kind of sound file", "FORM" + littleEndian(100, 4) + "AIFF" + randomByteString(100),
        "not a WAV file"},
       {"random bytes after the RIFF header",
-       "RIFF" + littleEndian(4096, 4) + "WAVE" + randomBytes(4096), ""},
+       "RIFF" + littleEndian(4096, 4) + "WAVE" + randomByteString(4096), ""},
       {"a format but no sound", riffWave(mono16), "no sound in the file"},
       {"sound but no format", riffWave(chunk("data", std::string(60, '\1'))),
        "no sound format in the file"},
