@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "app/focus_ring.h"
+#include "app/rgb_color.h"
+#include "game/controls.h"
 
 namespace zorvik {
 namespace {
@@ -33,6 +35,11 @@ std::optional<Arrow> arrowOf(int key) {
 
 bool carriesNumber(const XpButton& cell) { return cell.isVisible() && !cell.caption().isEmpty(); }
 
+// Hidden for a moment by the blink of a wrong answer; it shows again.
+bool blinksAfterWrongAnswer(const XpButton& cell) {
+  return !cell.isVisible() && cell.captionColor() == qColor(colors::JudgedWrong);
+}
+
 }  // namespace
 
 KeyboardPlay::KeyboardPlay(const FormWidgets& widgets)
@@ -50,7 +57,13 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-      if (inWindow(watched)) noteKeyboardInUse(false);
+      if (inWindow(watched)) {
+        noteKeyboardInUse(false);
+        waitingForCell_.clear();
+      }
+      return false;
+    case QEvent::Show:
+      answerOnceShown(watched);
       return false;
     case QEvent::ShortcutOverride: {
       // Escape is wanted as a plain key while it has something to clear.
@@ -61,6 +74,7 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
       if (!inWindow(watched)) return false;
       noteKeyboardInUse(true);
+      waitingForCell_.clear();
       return keyPressed(*static_cast<QKeyEvent*>(event));
     default:
       return false;
@@ -116,13 +130,30 @@ void KeyboardPlay::moveAmongNumbers(Arrow arrow) {
   if (to != from) widgets_.xpButton[to]->setFocus(Qt::TabFocusReason);
 }
 
-// The first visible cell in board order that carries the number is clicked.
+// The first visible cell in board order that carries the number is clicked;
+// failing that, one blinking after a wrong answer is clicked once it shows.
 void KeyboardPlay::answerTyped() {
   const QString number = typed_;
   typed_.clear();
   for (int cell = 1; cell <= CellCount; ++cell) {
     XpButton& button = *widgets_.xpButton[cell];
     if (carriesNumber(button) && button.caption() == number) {
+      button.click();
+      return;
+    }
+  }
+  for (int cell = 1; cell <= CellCount; ++cell) {
+    const XpButton& button = *widgets_.xpButton[cell];
+    if (blinksAfterWrongAnswer(button) && button.caption() == number) waitingForCell_ = number;
+  }
+}
+
+void KeyboardPlay::answerOnceShown(QObject* watched) {
+  if (waitingForCell_.isEmpty()) return;
+  for (int cell = 1; cell <= CellCount; ++cell) {
+    XpButton& button = *widgets_.xpButton[cell];
+    if (&button == watched && button.caption() == waitingForCell_) {
+      waitingForCell_.clear();
       button.click();
       return;
     }

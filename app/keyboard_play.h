@@ -6,7 +6,9 @@
 // cell that carries it, as a click on it would; while the message area shows,
 // Enter presses Next/Return. Escape clears what was typed and is left to
 // others when nothing was. It also tells the focus ring whether the keyboard
-// is in use.
+// is in use. A number typed while its cell is hidden by the blink of a wrong
+// answer answers the moment the cell shows again, as a click would then: a
+// child who cannot see the blink is never ignored.
 
 #include <QObject>
 #include <QString>
@@ -34,9 +36,12 @@ class KeyboardPlay : public QObject {
   void noteKeyboardInUse(bool inUse);
   void moveAmongNumbers(Arrow arrow);
   void answerTyped();
+  void answerOnceShown(QObject* watched);
 
   FormWidgets widgets_;
   QString typed_;
+  // The number typed for a cell hidden by its blink; empty when none waits.
+  QString waitingForCell_;
 };
 
 }  // namespace zorvik

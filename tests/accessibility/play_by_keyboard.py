@@ -129,12 +129,13 @@ def type_answer(game, number, language, right):
     before = game.question().name
     game.press(*list(str(number)), "Return")
     word = RIGHT[language] if right else WRONG[language]
-    check(pump(DEADLINE, lambda: any(e[0].startswith("object:state-changed:showing")
-                                    and e[1] == "notification" and e[2].startswith(word)
-                                    for e in heard)),
-          f"'{word}' announced after answering {number} to '{before}'")
+    announced = pump(DEADLINE, lambda: any(e[0].startswith("object:state-changed:showing")
+                                           and e[1] == "notification" and e[2].startswith(word)
+                                           for e in heard))
+    check(announced, f"'{word}' announced after answering {number} to '{before}'")
     check(pump(DEADLINE, lambda: focus_shows(game)),
           f"the focus is on a showing control after answering {number}")
+    return announced
 
 
 def focus_shows(game):
@@ -164,7 +165,8 @@ def play_table(game, language, mistake):
             check(False, f"question {answer} of the table stands with its cell showing")
             break
         before = game.question().name
-        type_answer(game, game.product(), language, right=True)
+        if not type_answer(game, game.product(), language, right=True):
+            break
         if answer == QUESTIONS_IN_A_TABLE:
             break
         check(pump(DEADLINE, lambda: game.question() is not None

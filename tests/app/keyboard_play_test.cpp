@@ -83,6 +83,35 @@ TEST_F(KeyboardPlayTest, ATypedNumberAndEnterAnswerWithTheCellThatCarriesIt) {
   EXPECT_EQ(judged(), 1u);
 }
 
+// A number typed while its cell is hidden by the blink of a wrong answer is
+// not lost: it answers as the cell shows again, as a click would then.
+TEST_F(KeyboardPlayTest, ANumberTypedWhileItsCellBlinksAnswersOnceTheCellShows) {
+  const int right = answer();
+  const int blinking = cellCarrying(right);
+  window.runHandler([this, blinking] {
+    form.xpButton[blinking].captionColor = colors::JudgedWrong;
+    form.xpButton[blinking].visible = false;
+  });
+  type(QString::number(right));
+  press(Qt::Key_Return);
+  EXPECT_EQ(judged(), 0u);
+  window.runHandler([this, blinking] { form.xpButton[blinking].visible = true; });
+  EXPECT_EQ(form.State.RightCount, 1u);
+
+  // Another key in between lets the number go.
+  const int next = answer();
+  const int nextCell = cellCarrying(next);
+  window.runHandler([this, nextCell] {
+    form.xpButton[nextCell].captionColor = colors::JudgedWrong;
+    form.xpButton[nextCell].visible = false;
+  });
+  type(QString::number(next));
+  press(Qt::Key_Return);
+  press(Qt::Key_Right);
+  window.runHandler([this, nextCell] { form.xpButton[nextCell].visible = true; });
+  EXPECT_EQ(form.State.RightCount, 1u);
+}
+
 TEST_F(KeyboardPlayTest, EscapeWithNothingTypedIsLeftToTheWindow) {
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(focused(), &escape);
