@@ -3,6 +3,7 @@
 #include <array>
 
 #include "text/in_three_languages.h"
+#include "text/plural_form.h"
 
 namespace zorvik {
 namespace {
@@ -48,7 +49,20 @@ constexpr auto ProgressRows = std::to_array<InThreeLanguages>({
 static_assert(ProgressRows.size() == static_cast<std::size_t>(ProgressText::Count),
               "one row for each key");
 
+// By PluralForm.
+constexpr auto AnswerCountRows = std::to_array<InThreeLanguages>({
+    {"%1 відповідь", "%1 ответ", "%1 answer"},
+    {"%1 відповіді", "%1 ответа", "%1 answers"},
+    {"%1 відповідей", "%1 ответов", "%1 answers"},
+});
+
 }  // namespace
+
+std::string answerCount(std::int64_t count, Language language) {
+  std::string text =
+      AnswerCountRows[static_cast<std::size_t>(pluralFormOf(count, language))].in(language);
+  return text.replace(text.find("%1"), 2, std::to_string(count));
+}
 
 std::string progressText(ProgressText key, Language language) {
   return ProgressRows[static_cast<std::size_t>(key)].in(language);
