@@ -3,6 +3,8 @@
 #include <QGridLayout>
 
 #include "progress/fact_mastery.h"
+#include "progress_view/fact_state_name.h"
+#include "state_palette/fact_state_palette.h"
 #include "text/class_texts.h"
 #include "text/progress_texts.h"
 
@@ -10,6 +12,7 @@ namespace zorvik {
 namespace {
 
 constexpr int CellSize = 44;
+constexpr int MarkSize = 14;
 
 std::size_t indexOf(int factorA, int factorB) {
   return static_cast<std::size_t>((factorA - FirstTable) * FactorsPerTable + factorB - 1);
@@ -20,6 +23,8 @@ QColor blend(const QColor& from, const QColor& to, double share) {
   return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
                 channel(from.blue(), to.blue()));
 }
+
+QColor qColorOf(Rgb color) { return QColor(color.red, color.green, color.blue); }
 
 QLabel* headerLabel(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -36,10 +41,15 @@ QColor FactGrid::notAskedColor() { return QColor(0xE4, 0xE4, 0xE4); }
 QColor FactGrid::oftenWrongColor() { return QColor(0xE8, 0x5C, 0x4A); }
 QColor FactGrid::rightLatelyColor() { return QColor(0x4C, 0xB8, 0x5A); }
 
+QColor FactGrid::fillOf(FactState state) { return qColorOf(lookOf(state).fill); }
+QColor FactGrid::inkOf(FactState state) { return qColorOf(lookOf(state).ink); }
+QString FactGrid::markOf(FactState state) {
+  const std::string_view mark = lookOf(state).mark;
+  return QString::fromUtf8(mark.data(), static_cast<qsizetype>(mark.size()));
+}
+
 // Red through yellow to green, so that "half right lately" stands apart from
 // both ends.
-QColor FactGrid::colorOf(const FactSummary& fact) { return colorOfShare(recentRightShare(fact)); }
-
 QColor FactGrid::colorOfShare(std::optional<double> share) {
   if (!share) return notAskedColor();
   const QColor middle(0xF2, 0xC9, 0x4C);
@@ -63,7 +73,11 @@ FactGrid::FactGrid(Language language, QWidget* parent) : QWidget(parent), langua
       cell->setAlignment(Qt::AlignCenter);
       cell->setAutoFillBackground(true);
       cell->setObjectName(QStringLiteral("fact_%1_%2").arg(a).arg(b));
+      auto* mark = new QLabel(cell);
+      mark->setGeometry(CellSize - MarkSize - 1, 1, MarkSize, MarkSize);
+      mark->setAlignment(Qt::AlignCenter);
       cells_[indexOf(a, b)] = cell;
+      marks_[indexOf(a, b)] = mark;
       grid->addWidget(cell, row, b);
     }
   }
@@ -71,9 +85,11 @@ FactGrid::FactGrid(Language language, QWidget* parent) : QWidget(parent), langua
 
 void FactGrid::showFacts(const std::vector<FactSummary>& facts) {
   const QString details =
-      QString::fromStdString(progressText(ProgressText::FactDetails, language_));
+      QString::fromStdString(progressText(ProgressText::FactDetailsByShare, language_));
   for (const FactSummary& fact : facts) {
-    paint(cells_[indexOf(fact.factorA, fact.factorB)], colorOf(fact),
+    const std::size_t index = indexOf(fact.factorA, fact.factorB);
+    marks_[index]->setVisible(false);
+    paint(index, colorOfShare(recentRightShare(fact)), Qt::black,
           fact.answers > 0 ? QString::number(fact.answers) : QString(),
           details.arg(fact.factorA)
               .arg(fact.factorB)
@@ -81,6 +97,39 @@ void FactGrid::showFacts(const std::vector<FactSummary>& facts) {
               .arg(fact.answers)
               .arg(fact.right)
               .arg(fact.wrong()));
+  }
+}
+
+void FactGrid::showFacts(const std::vector<FactSummary>& facts,
+                         const std::vector<FactReview>& reviews, std::int64_t limitMs) {
+  const QString details =
+      QString::fromStdString(progressText(ProgressText::FactDetails, language_));
+  const QString median =
+      QString::fromStdString(progressText(ProgressText::MedianAnswerTime, language_));
+  for (std::size_t i = 0; i < facts.size() && i < reviews.size(); ++i) {
+    const FactSummary& fact = facts[i];
+    const FactState state = stateOf(reviews[i], limitMs);
+    const QString stateName = factStateName(state, language_);
+    const QString answers = QString::fromStdString(answerCount(fact.answers, language_));
+    QString tooltip = details.arg(fact.factorA)
+                          .arg(fact.factorB)
+                          .arg(fact.factorA * fact.factorB)
+                          .arg(stateName, answers)
+                          .arg(fact.right)
+                          .arg(fact.wrong());
+    if (fact.medianAnswerMs) {
+      tooltip +=
+          median.arg(QString::number(static_cast<double>(*fact.medianAnswerMs) / 1000, 'f', 1));
+    }
+    const std::size_t index = indexOf(fact.factorA, fact.factorB);
+    paint(index, fillOf(state), inkOf(state),
+          fact.answers > 0 ? QString::number(fact.answers) : QString(), tooltip);
+    marks_[index]->setText(markOf(state));
+    marks_[index]->setVisible(true);
+    cells_[index]->setAccessibleName(QStringLiteral("%1 × %2, %3, %4")
+                                         .arg(fact.factorA)
+                                         .arg(fact.factorB)
+                                         .arg(stateName, answers));
   }
 }
 
@@ -92,7 +141,8 @@ void FactGrid::showClass(const std::array<ClassFactCount, FactCount>& counts, in
       const int asked = count.rightLately + count.needPractice;
       const std::optional<double> share =
           asked > 0 ? std::optional(static_cast<double>(count.rightLately) / asked) : std::nullopt;
-      paint(cells_[indexOf(a, b)], colorOfShare(share),
+      marks_[indexOf(a, b)]->setVisible(false);
+      paint(indexOf(a, b), colorOfShare(share), Qt::black,
             asked > 0 ? QStringLiteral("%1/%2").arg(count.rightLately).arg(count.needPractice)
                       : QString(),
             details.arg(a)
@@ -105,19 +155,25 @@ void FactGrid::showClass(const std::array<ClassFactCount, FactCount>& counts, in
   }
 }
 
-void FactGrid::paint(QLabel* cell, const QColor& color, const QString& text,
+void FactGrid::paint(std::size_t index, const QColor& fill, const QColor& ink, const QString& text,
                      const QString& details) {
+  QLabel* cell = cells_[index];
   cell->setText(text);
   QPalette palette = cell->palette();
-  palette.setColor(QPalette::Window, color);
-  palette.setColor(QPalette::WindowText, Qt::black);
+  palette.setColor(QPalette::Window, fill);
+  palette.setColor(QPalette::WindowText, ink);
   cell->setPalette(palette);
+  marks_[index]->setPalette(palette);
   cell->setToolTip(details);
   cell->setAccessibleName(details);
 }
 
 const QLabel& FactGrid::cell(int factorA, int factorB) const {
   return *cells_[indexOf(factorA, factorB)];
+}
+
+const QLabel& FactGrid::mark(int factorA, int factorB) const {
+  return *marks_[indexOf(factorA, factorB)];
 }
 
 }  // namespace zorvik

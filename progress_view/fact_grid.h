@@ -1,9 +1,9 @@
 #pragma once
 
 // The 72 facts at a glance: a row for each table from 2 to 9, a column for
-// each factor from 1 to 9. A cell shows its count of answers and is coloured
-// from "not asked yet" through "often wrong" to "right at the first try
-// lately"; its details are on hover.
+// each factor from 1 to 9. A cell shows its count of answers, is coloured by
+// the fact's state and carries the state's mark in its corner; its details
+// are on hover.
 
 #include <QColor>
 #include <QLabel>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "class_record/class_record.h"
+#include "progress/fact_review.h"
 #include "progress/recorded_answer.h"
 #include "text/text_table.h"
 
@@ -24,28 +25,40 @@ class FactGrid : public QWidget {
  public:
   FactGrid(Language language, QWidget* parent = nullptr);
 
+  // The facts coloured by their share right lately, as a class's cells are:
+  // a child's grid in the teacher's window.
   void showFacts(const std::vector<FactSummary>& facts);
+  // The facts and their reviews, both by factor_a, then factor_b, judged
+  // against the player's time limit.
+  void showFacts(const std::vector<FactSummary>& facts, const std::vector<FactReview>& reviews,
+                 std::int64_t limitMs);
   // A class at a glance: in each cell the children with the fact right lately
   // and those who need practice on it, coloured by the share right lately of
   // the children asked it.
   void showClass(const std::array<ClassFactCount, FactCount>& counts, int children);
 
-  // The cell of a fact, for the tests.
+  // The cell of a fact and the mark in its corner, for the tests.
   const QLabel& cell(int factorA, int factorB) const;
+  const QLabel& mark(int factorA, int factorB) const;
 
-  // The colour of a fact's cell.
-  static QColor colorOf(const FactSummary& fact);
-  // From "often wrong" to "right lately" by a share of 0 to 1; nothing: not asked yet.
+  // The colour of a fact's cell, and of the count and mark on it.
+  static QColor fillOf(FactState state);
+  static QColor inkOf(FactState state);
+  static QString markOf(FactState state);
+  // A class's cells: from "often wrong" to "right lately" by a share of 0 to 1; nothing: not asked
+  // yet.
   static QColor colorOfShare(std::optional<double> share);
   static QColor notAskedColor();
   static QColor oftenWrongColor();
   static QColor rightLatelyColor();
 
  private:
-  void paint(QLabel* cell, const QColor& color, const QString& text, const QString& details);
+  void paint(std::size_t index, const QColor& fill, const QColor& ink, const QString& text,
+             const QString& details);
 
   Language language_;
   std::array<QLabel*, FactCount> cells_{};
+  std::array<QLabel*, FactCount> marks_{};
 };
 
 }  // namespace zorvik

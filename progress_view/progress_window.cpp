@@ -10,6 +10,8 @@
 #include "progress/progress_csv.h"
 #include "progress/whole_file.h"
 #include "progress_view/class_window.h"
+#include "progress_view/fact_state_name.h"
+#include "state_palette/fact_state_palette.h"
 #include "text/pictures_texts.h"
 
 namespace zorvik {
@@ -25,18 +27,20 @@ QLabel* heading(const QString& text, QWidget* parent) {
   return label;
 }
 
-QWidget* legendEntry(const QColor& color, const QString& text, QWidget* parent) {
+QWidget* legendEntry(FactState state, Language language, QWidget* parent) {
   auto* entry = new QWidget(parent);
   auto* row = new QHBoxLayout(entry);
   row->setContentsMargins(0, 0, 0, 0);
-  auto* swatch = new QLabel(entry);
-  swatch->setFixedSize(14, 14);
+  auto* swatch = new QLabel(FactGrid::markOf(state), entry);
+  swatch->setFixedSize(18, 18);
+  swatch->setAlignment(Qt::AlignCenter);
   swatch->setAutoFillBackground(true);
   QPalette palette = swatch->palette();
-  palette.setColor(QPalette::Window, color);
+  palette.setColor(QPalette::Window, FactGrid::fillOf(state));
+  palette.setColor(QPalette::WindowText, FactGrid::inkOf(state));
   swatch->setPalette(palette);
   row->addWidget(swatch);
-  row->addWidget(new QLabel(text, entry));
+  row->addWidget(new QLabel(factStateName(state, language), entry));
   return entry;
 }
 
@@ -58,12 +62,7 @@ ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std
   grid_ = new FactGrid(language, this);
   page->addWidget(grid_, 0, Qt::AlignHCenter);
   auto* legend = new QHBoxLayout;
-  legend->addWidget(
-      legendEntry(FactGrid::notAskedColor(), textOf(ProgressText::NotAskedYet), this));
-  legend->addWidget(
-      legendEntry(FactGrid::oftenWrongColor(), textOf(ProgressText::OftenWrong), this));
-  legend->addWidget(
-      legendEntry(FactGrid::rightLatelyColor(), textOf(ProgressText::RightLately), this));
+  for (const FactState state : AllFactStates) legend->addWidget(legendEntry(state, language, this));
   legend->addStretch();
   page->addLayout(legend);
 
@@ -132,10 +131,14 @@ void ProgressWindow::reload(std::int64_t nowMs) {
   shownAtMs_ = nowMs;
   picturesButton_->setVisible(static_cast<bool>(openPictures));
   std::vector<FactSummary> facts = unaskedFacts();
+  std::vector<FactReview> reviews = unaskedReviews();
+  std::int64_t limitMs = DefaultTimeLimitMs;
   std::vector<DayCount> days;
   const QDate today = QDateTime::fromMSecsSinceEpoch(nowMs).date();
   try {
     facts = record_->facts();
+    reviews = record_->reviews();
+    limitMs = record_->timeLimitMs();
     days = record_->answersPerDay(
         today.addDays(1 - PracticeChart::Days).startOfDay().toMSecsSinceEpoch(), nowMs);
   } catch (const std::exception& error) {
@@ -143,11 +146,11 @@ void ProgressWindow::reload(std::int64_t nowMs) {
     emptyNote_->setVisible(true);
     exportButton_->setEnabled(false);
     forgetButton_->setEnabled(false);
-    grid_->showFacts(facts);
+    grid_->showFacts(facts, reviews, limitMs);
     return;
   }
 
-  grid_->showFacts(facts);
+  grid_->showFacts(facts, reviews, limitMs);
   const bool empty = std::all_of(facts.begin(), facts.end(),
                                  [](const FactSummary& fact) { return fact.answers == 0; });
   emptyNote_->setText(textOf(ProgressText::EmptyRecord));

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "text/in_three_languages.h"
+#include "text/plural_form.h"
 
 namespace zorvik {
 namespace {
@@ -17,9 +18,14 @@ constexpr auto ProgressRows = std::to_array<InThreeLanguages>({
      "No answers yet. Once the child plays, every fact of the tables from 2 to 9 appears here, "
      "with what needs practice and how much was practised each day."},
     {"ще не питали", "ещё не спрашивали", "not asked yet"},
-    {"часто помилки", "часто ошибки", "often wrong"},
-    {"останнім часом правильно з першої спроби", "в последнее время верно с первой попытки",
-     "right at the first try lately"},
+    {"вчить", "учит", "learning"},
+    {"правильно, але повільно", "верно, но медленно", "right but slow"},
+    {"знає", "знает", "known"},
+    {"засвоєно", "усвоено", "mastered"},
+    {"%1 × %2 = %3: %4; %5, правильних %6, помилок %7",
+     "%1 × %2 = %3: %4; %5, верных %6, ошибок %7", "%1 × %2 = %3: %4; %5, %6 right, %7 wrong"},
+    {"; медіанний час відповіді %1 с", "; медианное время ответа %1 с",
+     "; median answer time %1 s"},
     {"%1 × %2 = %3: відповідей %4, правильних %5, помилок %6",
      "%1 × %2 = %3: ответов %4, верных %5, ошибок %6",
      "%1 × %2 = %3: %4 answers, %5 right, %6 wrong"},
@@ -48,7 +54,20 @@ constexpr auto ProgressRows = std::to_array<InThreeLanguages>({
 static_assert(ProgressRows.size() == static_cast<std::size_t>(ProgressText::Count),
               "one row for each key");
 
+// By PluralForm.
+constexpr auto AnswerCountRows = std::to_array<InThreeLanguages>({
+    {"%1 відповідь", "%1 ответ", "%1 answer"},
+    {"%1 відповіді", "%1 ответа", "%1 answers"},
+    {"%1 відповідей", "%1 ответов", "%1 answers"},
+});
+
 }  // namespace
+
+std::string answerCount(std::int64_t count, Language language) {
+  std::string text =
+      AnswerCountRows[static_cast<std::size_t>(pluralFormOf(count, language))].in(language);
+  return text.replace(text.find("%1"), 2, std::to_string(count));
+}
 
 std::string progressText(ProgressText key, Language language) {
   return ProgressRows[static_cast<std::size_t>(key)].in(language);

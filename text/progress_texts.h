@@ -3,6 +3,7 @@
 // The texts of the parent's progress window in the game's three languages.
 // "%1", "%2", ... stand for the numbers filled in where a text is shown.
 
+#include <cstdint>
 #include <string>
 
 #include "text/text_table.h"
@@ -14,9 +15,13 @@ enum class ProgressText {
   PlayerHeading,
   EmptyRecord,
   NotAskedYet,
-  OftenWrong,
-  RightLately,
+  Learning,
+  Slow,
+  Known,
+  Mastered,
   FactDetails,
+  MedianAnswerTime,
+  FactDetailsByShare,
   NeedsPracticeHeading,
   NeedsPracticeItem,
   NothingNeedsPractice,
@@ -36,5 +41,7 @@ enum class ProgressText {
 
 // The entry of a key in a language, as UTF-8.
 std::string progressText(ProgressText key, Language language);
+// A count of answers with the noun in its right form: "1 answer", "5 відповідей".
+std::string answerCount(std::int64_t count, Language language);
 
 }  // namespace zorvik

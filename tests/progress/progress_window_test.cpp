@@ -43,7 +43,7 @@ TEST_F(ProgressView, AnEmptyRecordSaysWhatWillAppear) {
     for (int b = 1; b <= 9; ++b) {
       const QLabel& cell = window->grid().cell(a, b);
       EXPECT_EQ(cell.text(), "");
-      EXPECT_EQ(cell.palette().color(QPalette::Window), FactGrid::notAskedColor());
+      EXPECT_EQ(cell.palette().color(QPalette::Window), FactGrid::fillOf(FactState::NotAsked));
     }
   }
   EXPECT_TRUE(window->needsPractice().isHidden());
@@ -62,26 +62,44 @@ TEST_F(ProgressView, AFullRecordShowsEveryFactPracticeAndDays) {
     for (int b = 1; b <= 9; ++b) {
       for (int i = 0; i < b; ++i) record->add(answer(2, b, 2 * b, 1200, Now - (5 + b) * Day + i));
     }
+    // Right, but slower than the 6 s limit; and quick on two days.
+    for (int i = 0; i < 2; ++i) record->add(answer(5, 5, 25, 8000, Now - 20 + i));
+    for (int i = 0; i < 4; ++i) record->add(answer(4, 4, 16, 1500, Now - (2 - i / 2) * Day + i));
   }
   auto window = open();
   EXPECT_TRUE(window->emptyNote().isHidden());
 
   const QLabel& wrongCell = window->grid().cell(7, 8);
   EXPECT_EQ(wrongCell.text(), "5");
-  EXPECT_EQ(wrongCell.toolTip(), "7 × 8 = 56: 5 answers, 0 right, 5 wrong");
-  EXPECT_EQ(wrongCell.palette().color(QPalette::Window), FactGrid::oftenWrongColor());
-  EXPECT_EQ(window->grid().cell(3, 3).palette().color(QPalette::Window),
-            FactGrid::rightLatelyColor());
-  const QColor half = window->grid().cell(6, 4).palette().color(QPalette::Window);
-  EXPECT_NE(half, FactGrid::oftenWrongColor());
-  EXPECT_NE(half, FactGrid::rightLatelyColor());
-  EXPECT_EQ(window->grid().cell(9, 9).palette().color(QPalette::Window), FactGrid::notAskedColor());
+  EXPECT_EQ(wrongCell.toolTip(),
+            "7 × 8 = 56: learning; 5 answers, 0 right, 5 wrong; median answer time 4.0 s");
+  EXPECT_EQ(wrongCell.accessibleName(), "7 × 8, learning, 5 answers");
+  struct Shown {
+    int factorA;
+    int factorB;
+    FactState state;
+  };
+  for (const Shown& shown : {Shown{7, 8, FactState::Learning}, Shown{6, 4, FactState::Learning},
+                             Shown{5, 5, FactState::Slow}, Shown{3, 3, FactState::Known},
+                             Shown{4, 4, FactState::Mastered}, Shown{9, 9, FactState::NotAsked}}) {
+    const QLabel& cell = window->grid().cell(shown.factorA, shown.factorB);
+    EXPECT_EQ(cell.palette().color(QPalette::Window), FactGrid::fillOf(shown.state))
+        << shown.factorA << " × " << shown.factorB;
+    EXPECT_EQ(cell.palette().color(QPalette::WindowText), FactGrid::inkOf(shown.state));
+    EXPECT_EQ(window->grid().mark(shown.factorA, shown.factorB).text(),
+              FactGrid::markOf(shown.state));
+  }
+  EXPECT_EQ(window->grid().cell(9, 9).accessibleName(), "9 × 9, not asked yet, 0 answers");
 
   EXPECT_EQ(window->needsPractice().text(),
             "7 × 8: 5 wrong of the last 5\n6 × 4: 1 wrong of the last 2");
+  EXPECT_EQ(open(Language::Ukrainian)->grid().cell(7, 8).accessibleName(),
+            "7 × 8, вчить, 5 відповідей");
 
   std::vector<std::int64_t> days(PracticeChart::Days, 0);
-  days[PracticeChart::Days - 1] = 7;
+  days[PracticeChart::Days - 1] = 9;
+  days[PracticeChart::Days - 2] = 2;
+  days[PracticeChart::Days - 3] = 2;
   days[PracticeChart::Days - 4] = 5;
   for (int b = 1; b <= 9; ++b) days[static_cast<std::size_t>(PracticeChart::Days - 1 - 5 - b)] = b;
   EXPECT_EQ(window->chart().answersPerDay(), days);
