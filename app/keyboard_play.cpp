@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QTimer>
 #include <optional>
 
 #include "app/focus_ring.h"
@@ -154,7 +155,11 @@ void KeyboardPlay::answerOnceShown(QObject* watched) {
     XpButton& button = *widgets_.xpButton[cell];
     if (&button == watched && button.caption() == waitingForCell_) {
       waitingForCell_.clear();
-      button.click();
+      // The cell shows in the middle of the blink's own handler: the click
+      // comes after it, as a click of the child's would.
+      QTimer::singleShot(0, &button, [&button] {
+        if (button.isVisible()) button.click();
+      });
       return;
     }
   }

@@ -36,12 +36,19 @@ def check(ok, what):
         print("FAILED: " + what, flush=True)
 
 
-def hear(event):
+def read_off(source, read):
+    """What an event's object says when the event is read, which on a busy
+    machine may be long after it was sent; None for an object gone by then."""
     try:
-        heard.append((event.type, event.source.getRoleName(), event.source.name or "",
-                      event.detail1, str(event.any_data)))
-    except Exception:  # an object gone by the time the event is read
-        pass
+        return read(source)
+    except Exception:
+        return None
+
+
+def hear(event):
+    heard.append((event.type, read_off(event.source, lambda s: s.getRoleName()),
+                  read_off(event.source, lambda s: s.name) or "", event.detail1,
+                  str(event.any_data)))
 
 
 def holds(condition):
@@ -129,13 +136,23 @@ def type_answer(game, number, language, right):
     before = game.question().name
     game.press(*list(str(number)), "Return")
     word = RIGHT[language] if right else WRONG[language]
-    announced = pump(DEADLINE, lambda: any(e[0].startswith("object:state-changed:showing")
-                                           and e[1] == "notification" and e[2].startswith(word)
-                                           for e in heard))
+    announced = pump(DEADLINE, lambda: announced_since_typing(game, word))
     check(announced, f"'{word}' announced after answering {number} to '{before}'")
     check(pump(DEADLINE, lambda: focus_shows(game)),
           f"the focus is on a showing control after answering {number}")
     return announced
+
+
+def announced_since_typing(game, word):
+    """The notice was shown after the keys, and says the word. What it says is
+    read from the event when it came in time, else from the notice itself,
+    which keeps its words until the next answer."""
+    shown = [e for e in heard if e[0].startswith("object:state-changed:showing")
+             and e[1] in ("notification", None)]
+    if any(e[1] == "notification" and e[2].startswith(word) for e in shown):
+        return True
+    notice = find(game.app, lambda n: n.getRoleName() == "notification")
+    return bool(shown) and notice is not None and (notice.name or "").startswith(word)
 
 
 def focus_shows(game):

@@ -96,6 +96,7 @@ TEST_F(KeyboardPlayTest, ANumberTypedWhileItsCellBlinksAnswersOnceTheCellShows) 
   press(Qt::Key_Return);
   EXPECT_EQ(judged(), 0u);
   window.runHandler([this, blinking] { form.xpButton[blinking].visible = true; });
+  QCoreApplication::processEvents();
   EXPECT_EQ(form.State.RightCount, 1u);
 
   // Another key in between lets the number go.
@@ -109,6 +110,7 @@ TEST_F(KeyboardPlayTest, ANumberTypedWhileItsCellBlinksAnswersOnceTheCellShows) 
   press(Qt::Key_Return);
   press(Qt::Key_Right);
   window.runHandler([this, nextCell] { form.xpButton[nextCell].visible = true; });
+  QCoreApplication::processEvents();
   EXPECT_EQ(form.State.RightCount, 1u);
 }
 
