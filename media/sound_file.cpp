@@ -12,15 +12,19 @@
 #include "media/wave_chunks.h"
 
 namespace zorvik {
+
+// What libsndfile reads: a source and where in it libsndfile stands. Outside
+// the file's own namespace, as SoundFile::Handle holds one.
+struct SoundFileVirtualFile {
+  ByteSource* source = nullptr;
+  sf_count_t position = 0;
+};
+
 namespace {
 
 constexpr sf_count_t FramesPerBlock = 4096;
 
-// What libsndfile reads: a source and where in it libsndfile stands.
-struct VirtualFile {
-  ByteSource* source = nullptr;
-  sf_count_t position = 0;
-};
+using VirtualFile = SoundFileVirtualFile;
 
 VirtualFile& fileOf(void* userData) { return *static_cast<VirtualFile*>(userData); }
 
@@ -117,7 +121,7 @@ struct SoundFile::Handle {
   std::unique_ptr<ByteSource> source;
   // The chunks of the source that libsndfile reads.
   std::unique_ptr<ByteSource> soundChunks;
-  VirtualFile virtualFile;
+  SoundFileVirtualFile virtualFile;
   SF_INFO info{};
   SNDFILE* file = nullptr;
 };
