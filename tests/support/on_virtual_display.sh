@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
 # Runs a command on a virtual display of its own (xvfb-run), once the display
 # answers. Each test starts its search for a free display number in a range
-# of its own, at a random place in it: two tests started at once never take
-# the same number, and a display that has just ended, whose server may still
-# be removing its socket, is seldom asked for again at once.
+# of its own, at a random place in it, and skips a number whose lock or socket
+# is still there: two tests started at once never take the same number, and a
+# display that has just ended is not asked for again while its server may
+# still remove its socket.
 #   on_virtual_display.sh <first number of the range> <command> [arguments...]
 set -euo pipefail
 first=$1
 shift
-exec xvfb-run -a -n $((first + RANDOM % 10)) bash -c '
+# xvfb-run looks only for a server's lock; a server that is ending may have
+# removed its lock and not yet its socket, which would take the new one's.
+number=$((first + RANDOM % 10))
+for _ in $(seq 10); do
+  [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] || break
+  number=$((first + (number - first + 1) % 10))
+done
+exec xvfb-run -a -n "$number" bash -c '
   for _ in $(seq 100); do
     xdpyinfo >/dev/null 2>&1 && exec "$@"
     sleep 0.1
