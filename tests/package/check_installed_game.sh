@@ -61,32 +61,51 @@ crop_of_cell() { # screenshot, cell
   convert "$1" -crop "60x60+$((x - 30))+$((y - 30))" +repage "$scratch/cell-$(basename "$1")"
   echo "$scratch/cell-$(basename "$1")"
 }
+# The pixels of a cell that changed, leaving out its number and its rim: a
+# wrong answer's cell comes back with its number in another shade and the
+# pointer's glow on its rim, but a right one's shows the picture in its place,
+# and a pale part of a picture is close to a cell's own white face.
+changed_inside() { # cell before, cell after
+  convert "$1" -colorspace gray -threshold 50% -negate -morphology Dilate Disk:2 -negate \
+    "$scratch/number-mask.png"
+  convert "$1" "$2" -compose difference -composite -colorspace gray \
+    "$scratch/number-mask.png" -compose multiply -composite -shave 5x5 -threshold 3% \
+    -format '%[fx:round(mean*w*h)]' info:
+}
 import -window "$window" "$scratch/before.png"
 for cell in "${cells[@]}"; do
   read -r x y <<<"$cell"
   xdotool mousemove --window "$window" "$x" "$y" click 1
 done
-# A wrong cell blinks and comes back as it was; a right one goes, and the
-# picture under it shows in most of its pixels. On a busy machine the blinks
-# may run late: look again for a while.
+# On a busy machine the clicks and the blinks run late: the cells are read once
+# the window has stood still for a moment.
+settled_screenshot() {
+  import -window "$window" "$scratch/after.png"
+  for _ in $(seq 60); do
+    sleep 0.6
+    import -window "$window" "$scratch/again.png"
+    [ "$(compare -metric AE "$scratch/after.png" "$scratch/again.png" null: 2>&1 || true)" = 0 ] && return 0
+    mv "$scratch/again.png" "$scratch/after.png"
+  done
+  return 1
+}
 count_uncovered() {
   local cell changed
-  import -window "$window" "$scratch/after.png"
   uncovered=0
   changes=()
   for cell in "${cells[@]}"; do
-    changed=$(compare -metric AE -fuzz 10% "$(crop_of_cell "$scratch/before.png" "$cell")" \
-      "$(crop_of_cell "$scratch/after.png" "$cell")" null: 2>&1 || true)
+    changed=$(changed_inside "$(crop_of_cell "$scratch/before.png" "$cell")" \
+      "$(crop_of_cell "$scratch/after.png" "$cell")")
     changes+=("$changed")
-    if [ "${changed%%.*}" -ge 1800 ]; then uncovered=$((uncovered + 1)); fi
+    if [ "$changed" -ge 600 ]; then uncovered=$((uncovered + 1)); fi
   done
 }
-for _ in $(seq 20); do
+for _ in $(seq 5); do
+  settled_screenshot || { echo "FAIL: the window never stood still" >&2; exit 1; }
   count_uncovered
   [ "$uncovered" -gt 0 ] && break
-  sleep 0.5
 done
-echo "pixels changed in each inner cell (of 3600): ${changes[*]}"
+echo "pixels changed inside each inner cell (of 2500): ${changes[*]}"
 [ "$uncovered" -gt 0 ] || { echo "FAIL: no piece of a picture was uncovered" >&2; exit 1; }
 
 "$close_window" "$window"
