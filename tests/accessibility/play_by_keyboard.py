@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Plays the game by keyboard alone against the real accessibility bus, as a
 blind child with a screen reader would: a table with a mistake, then the same
-table without one, in Ukrainian, then a perfect table in English. It hears
+table without one, in Ukrainian, then a perfect table in English, and then a
+practice round in English, which brings back the fact answered wrong. It hears
 what a screen reader hears (the events on the bus) and checks after every
 answer that the question, right or wrong and the focus are there to be read.
 
@@ -92,8 +93,8 @@ def focused(app):
 
 
 class Game:
-    def __init__(self, binary):
-        self.process = subprocess.Popen([binary], cwd=tempfile.mkdtemp())
+    def __init__(self, binary, *options):
+        self.process = subprocess.Popen([binary, *options], cwd=tempfile.mkdtemp())
         self.app = None
         pump(30, self._found)
         if not self.app:
@@ -106,9 +107,14 @@ class Game:
 
     def _found(self):
         for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and find(app, lambda n: n.name == "Zorvik 2.0"):
+            if holds(lambda: app.get_process_id() == self.process.pid
+                     and find(app, lambda n: n.name == "Zorvik 2.0")):
                 self.app = app
         return self.app is not None
+
+    def end(self):
+        self.process.terminate()
+        self.process.wait(10)
 
     def press(self, *keys):
         self.keys += len(keys)
@@ -167,8 +173,20 @@ def cell_ready(game):
     return question is not None and any(c.name == str(game.product()) for c in game.cells())
 
 
+class Attempt:
+    """What a table or a practice round took and said."""
+
+    def __init__(self):
+        self.keys = 0
+        self.questions = []
+        self.wrong_at = None
+        self.message = ""
+
+
 def play_table(game, language, mistake):
-    """Answers every question of a table by typing; returns the keys it took."""
+    """Answers every question of a table or a practice round by typing, the
+    first one wrong first when asked to, and goes on with Enter at the end."""
+    attempt = Attempt()
     game.keys = 0
     check(pump(DEADLINE, lambda: QUESTION.match((focused(game.app) or game.app).name or "")
                is not None),
@@ -176,12 +194,14 @@ def play_table(game, language, mistake):
     if mistake:
         product = game.product()
         wrong = next(int(c.name) for c in game.cells() if int(c.name) != product)
+        attempt.wrong_at = game.question().name
         type_answer(game, wrong, language, right=False)
     for answer in range(1, QUESTIONS_IN_A_TABLE + 1):
         if not pump(DEADLINE, lambda: cell_ready(game)):
             check(False, f"question {answer} of the table stands with its cell showing")
             break
         before = game.question().name
+        attempt.questions.append(before)
         if not type_answer(game, game.product(), language, right=True):
             break
         if answer == QUESTIONS_IN_A_TABLE:
@@ -197,15 +217,32 @@ def play_table(game, language, mistake):
     message = pump(DEADLINE, lambda: (focused(game.app) or game.app).getRoleName() == "label"
                    and "\n" in (focused(game.app).name or ""))
     check(message, "the message area has the focus at the end of the table")
-    print("Message: " + ((focused(game.app) or game.app).name or "").replace("\n", " / "),
-          flush=True)
+    attempt.message = (focused(game.app) or game.app).name or ""
+    print("Message: " + attempt.message.replace("\n", " / "), flush=True)
     game.press("Return")
-    return game.keys
+    attempt.keys = game.keys
+    return attempt
 
 
 def dealt_in(game):
     """A new attempt's nine numbers all show and its first question stands."""
     return len(game.cells()) == QUESTIONS_IN_A_TABLE and cell_ready(game)
+
+
+def practise(binary, weak):
+    """A practice round is read as a table is: the question, the verdicts and
+    the message with its count; Enter deals the next round, and no table is
+    marked passed on the way."""
+    game = Game(binary, "--practice", "--language", "en")
+    check(pump(DEADLINE, lambda: dealt_in(game)), "the practice round is dealt in")
+    practice_round = play_table(game, "en", mistake=True)
+    check(weak in practice_round.questions, f"the fact answered wrong, '{weak}', comes back in practice")
+    check(practice_round.message.startswith("Practice: 8 of 9 right"),
+          f"the round's message gives its count: '{practice_round.message}'")
+    check(pump(DEADLINE, lambda: dealt_in(game)), "Enter deals the next practice round")
+    check(pump(DEADLINE, lambda: not any(n.name.endswith("passed") for n in walk(game.app))),
+          "a practice round marks no table passed")
+    game.end()
 
 
 def main():
@@ -220,12 +257,12 @@ def main():
               if n.getRoleName() == "menu item" and has(n, pyatspi.STATE_CHECKED)]
     check(marked == ["Українська"], f"the current language alone is marked, not {marked}")
 
-    play_table(game, "uk", mistake=True)
+    weak = play_table(game, "uk", mistake=True).wrong_at
     check(pump(DEADLINE, lambda: game.gauge("Правильні відповіді") == 0
                and game.gauge("Помилки") == 0),
           "the gauges start again at 0")
     check(pump(DEADLINE, lambda: dealt_in(game)), "the table is dealt in again")
-    keys = play_table(game, "uk", mistake=False)
+    keys = play_table(game, "uk", mistake=False).keys
     print(f"A perfect table by keyboard: {keys} key presses", flush=True)
     check(keys <= MOST_KEYS_FOR_A_TABLE, f"a perfect table takes {keys} keys, at most 30")
 
@@ -241,8 +278,9 @@ def main():
                                      for n in walk(game.app))),
           "the passed table of 2 says so")
 
-    game.process.terminate()
-    game.process.wait(10)
+    game.end()
+
+    practise(sys.argv[1], weak)
     if failures:
         sys.exit(f"{len(failures)} checks failed")
     print("All checks passed.")
