@@ -11,6 +11,7 @@
 #include "app/application_title.h"
 #include "build_settings.h"
 #include "game/picture_numbers.h"
+#include "text/language_code.h"
 
 namespace zorvik {
 namespace {
@@ -200,14 +201,6 @@ std::optional<int> pictureNumber(const QString& given) {
   return value;
 }
 
-// A language by its code: uk, ru or en.
-std::optional<Language> languageOfCode(const QString& code) {
-  if (code == QLatin1String("uk")) return Language::Ukrainian;
-  if (code == QLatin1String("ru")) return Language::Russian;
-  if (code == QLatin1String("en")) return Language::English;
-  return std::nullopt;
-}
-
 // The change one of the options asks for, with the arguments that follow it;
 // the reason in error when the line does not give one in full.
 std::optional<OwnMediaCommand> ownMediaCommand(const QCommandLineParser& parser,
@@ -252,7 +245,7 @@ std::optional<OwnMediaCommand> ownMediaCommand(const QCommandLineParser& parser,
     return std::nullopt;
   }
   if (command->kind == Kind::SetCaption) {
-    const std::optional<Language> language = languageOfCode(rest[0]);
+    const std::optional<Language> language = languageOfCode(rest[0].toStdString());
     if (!language) {
       error = QStringLiteral("Captions are in uk, ru or en, not '%1'.").arg(rest[0]);
       return std::nullopt;
@@ -312,7 +305,7 @@ Language desktopLanguage() {
 
 std::optional<Language> languageNamed(const QString& name) {
   if (name == QLatin1String("auto")) return desktopLanguage();
-  return languageOfCode(name);
+  return languageOfCode(name.toStdString());
 }
 
 }  // namespace
