@@ -72,7 +72,7 @@ ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std
   page->addWidget(needsPractice_);
 
   page->addWidget(heading(textOf(ProgressText::PracticePerDayHeading), this));
-  chart_ = new PracticeChart(this);
+  chart_ = new PracticeChart(language, this);
   page->addWidget(chart_);
 
   auto* buttons = new QHBoxLayout;
@@ -176,7 +176,7 @@ void ProgressWindow::reload(std::int64_t nowMs) {
       perDay[static_cast<std::size_t>(PracticeChart::Days - 1 - back)] += day.answers;
     }
   }
-  chart_->showDays(std::move(perDay));
+  chart_->showDays(std::move(perDay), today);
 }
 
 void ProgressWindow::exportToFile() {

@@ -95,6 +95,16 @@ TEST_F(ProgressView, AFullRecordShowsEveryFactPracticeAndDays) {
             "7 × 8: 5 wrong of the last 5\n6 × 4: 1 wrong of the last 2");
   EXPECT_EQ(open(Language::Ukrainian)->grid().cell(7, 8).accessibleName(),
             "7 × 8, вчить, 5 відповідей");
+  // The decimal comma of the window's language, whatever the machine's locale.
+  const struct {
+    Language language;
+    QString median;
+  } medians[] = {{Language::Ukrainian, "; медіанний час відповіді 4,0 с"},
+                 {Language::Russian, "; медианное время ответа 4,0 с"}};
+  for (const auto& m : medians) {
+    const QString shown = open(m.language)->grid().cell(7, 8).toolTip();
+    EXPECT_TRUE(shown.endsWith(m.median)) << shown.toStdString();
+  }
 
   std::vector<std::int64_t> days(PracticeChart::Days, 0);
   days[PracticeChart::Days - 1] = 9;
@@ -106,6 +116,28 @@ TEST_F(ProgressView, AFullRecordShowsEveryFactPracticeAndDays) {
 
   if (const char* screenshot = std::getenv("ZORVIK_SAVE_SCREENSHOT")) {
     window->grab().save(QString::fromLocal8Bit(screenshot));
+  }
+}
+
+// Under each week's first bar its date, in the window's language.
+TEST_F(ProgressView, TheDailyBarsAreDatedOnMondays) {
+  ASSERT_EQ(QDateTime::fromMSecsSinceEpoch(Now).date().dayOfWeek(), Qt::Monday);
+  const struct {
+    Language language;
+    QStringList mondays;
+  } cases[] = {
+      {Language::English, {"23 Nov", "30 Nov", "7 Dec", "14 Dec"}},
+      {Language::Ukrainian, {"23 лист.", "30 лист.", "7 груд.", "14 груд."}},
+      {Language::Russian, {"23 нояб.", "30 нояб.", "7 дек.", "14 дек."}},
+  };
+  for (const auto& c : cases) {
+    std::vector<QString> expected(PracticeChart::Days);
+    for (int week = 0; week < 4; ++week) {
+      expected[static_cast<std::size_t>(PracticeChart::Days - 1 - 7 * (3 - week))] =
+          c.mondays[week];
+    }
+    EXPECT_EQ(open(c.language)->chart().dateLabels(), expected)
+        << c.mondays.join(' ').toStdString();
   }
 }
 
