@@ -50,6 +50,18 @@ constexpr auto ProgressRows = std::to_array<InThreeLanguages>({
     {"Зберегти копію для вчителя…", "Сохранить копию для учителя…", "Save a copy for the teacher…"},
     {"Зберегти копію запису", "Сохранить копию записи", "Save a copy of the record"},
     {"Відкрити теку класу…", "Открыть папку класса…", "Open a class folder…"},
+    {"Час на відповідь:", "Время на ответ:", "Time for an answer:"},
+    {"%1 с", "%1 с", "%1 s"},
+    {"%1 с (типово)", "%1 с (по умолчанию)", "%1 s (default)"},
+    {"без обмеження", "без ограничения", "no limit"},
+    {"Правильна відповідь, що забрала більше часу, показана як «правильно, але повільно». "
+     "Гра зберігає цей час для кожного гравця.",
+     "Верный ответ, занявший больше времени, показан как «верно, но медленно». "
+     "Игра хранит это время для каждого игрока.",
+     "A right answer that took longer shows as “right but slow”. The game keeps this time for "
+     "each player."},
+    {"Час на відповідь не вдалося зберегти: %1", "Время на ответ не удалось сохранить: %1",
+     "The time for an answer could not be saved: %1"},
 });
 static_assert(ProgressRows.size() == static_cast<std::size_t>(ProgressText::Count),
               "one row for each key");

@@ -36,6 +36,12 @@ enum class ProgressText {
   SaveCopyButton,
   SaveCopyTitle,
   OpenClassButton,
+  TimeLimitLabel,
+  TimeLimitSeconds,
+  DefaultTimeLimitSeconds,
+  NoTimeLimit,
+  TimeLimitExplained,
+  CannotSaveTimeLimit,
   Count,  // how many keys there are; stays last
 };
 

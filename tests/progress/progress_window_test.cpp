@@ -6,9 +6,11 @@
 
 #include <QDateTime>
 #include <QPixmap>
+#include <QTest>
 #include <sstream>
 
 #include "progress/export_progress.h"
+#include "progress/record_queries.h"
 #include "progress/sqlite_database.h"
 #include "tests/progress/record_helpers.h"
 #include "tests/support/temp_folder.h"
@@ -16,16 +18,28 @@
 namespace zorvik::testing {
 namespace {
 
+// Chooses a time limit in the window's list, as the parent does.
+void choose(TimeLimitChoice& choice, std::int64_t limitMs) {
+  const int index = choice.findData(QVariant::fromValue<qint64>(limitMs));
+  choice.setCurrentIndex(index);
+  emit choice.activated(index);
+}
+
 class ProgressView : public ::testing::Test {
  protected:
-  std::unique_ptr<ProgressWindow> open(Language language = Language::English) {
-    auto window =
-        std::make_unique<ProgressWindow>(ProgressRecord::openForReading(file, ""), "", language);
+  std::unique_ptr<ProgressWindow> open(Language language = Language::English,
+                                       const std::string& player = "") {
+    auto window = std::make_unique<ProgressWindow>(ProgressRecord::openForReading(file, player),
+                                                   player, language);
+    window->now = [this] { return Now; };
     window->reload(Now);
     return window;
   }
-  std::unique_ptr<ProgressRecord> writer() {
-    return ProgressRecord::openForWriting(file, "", [](auto&) {});
+  std::unique_ptr<ProgressRecord> writer(const std::string& player = "") {
+    return ProgressRecord::openForWriting(file, player, [](auto&) {});
+  }
+  QColor fillOf(ProgressWindow& window, int a, int b) {
+    return window.grid().cell(a, b).palette().color(QPalette::Window);
   }
   // Noon today, local time: the day's answers stay on the day.
   const std::int64_t Now = QDateTime(QDate(2026, 12, 14), QTime(12, 0)).toMSecsSinceEpoch();
@@ -139,6 +153,103 @@ TEST_F(ProgressView, TheDailyBarsAreDatedOnMondays) {
     EXPECT_EQ(open(c.language)->chart().dateLabels(), expected)
         << c.mondays.join(' ').toStdString();
   }
+}
+
+TEST_F(ProgressView, AChosenTimeLimitIsThePlayersAndJudgesTheGridAtOnce) {
+  for (int i = 0; i < 2; ++i) writer("Anna")->add(answer(5, 5, 25, 8000, Now - 20 + i));
+  auto window = open(Language::English, "Anna");
+  TimeLimitChoice& limit = window->timeLimit();
+  QStringList choices;
+  for (int i = 0; i < limit.count(); ++i) choices << limit.itemText(i);
+  EXPECT_EQ(choices, (QStringList{"3 s", "6 s (default)", "12 s", "no limit"}));
+  EXPECT_EQ(limit.currentText(), "6 s (default)");
+  EXPECT_EQ(fillOf(*window, 5, 5), FactGrid::fillOf(FactState::Slow));
+
+  const struct {
+    std::int64_t limitMs;
+    FactState state;
+  } cases[] = {{YoungChildLimitMs, FactState::Known},
+               {TypedAnswerLimitMs, FactState::Slow},
+               {NoTimeLimit, FactState::Known}};
+  for (const auto& c : cases) {
+    choose(limit, c.limitMs);
+    EXPECT_EQ(fillOf(*window, 5, 5), FactGrid::fillOf(c.state)) << c.limitMs;
+    EXPECT_EQ(ProgressRecord::openForReading(file, "Anna")->timeLimitMs(), c.limitMs);
+  }
+  EXPECT_EQ(ProgressRecord::openForReading(file, "")->timeLimitMs(), DefaultTimeLimitMs);
+  EXPECT_EQ(open(Language::Ukrainian, "Anna")->timeLimit().currentText(), "без обмеження");
+}
+
+// Today's records are of the first version: opening the window, and the
+// window's looking for news, leave such a file as it is.
+TEST_F(ProgressView, AFirstVersionRecordIsWrittenOnlyWhenTheLimitChanges) {
+  {
+    SqliteDatabase db(file, SqliteDatabase::Access::ReadWriteCreate);
+    db.execute(record_queries::CreateSchemaVersion1);
+    db.execute("PRAGMA user_version = 1");
+    db.execute(
+        "INSERT INTO answers VALUES (1, '', 1797260400000, 1, 5, 5, 25, 1, 8000);"
+        "INSERT INTO answers VALUES (2, '', 1797260401000, 1, 5, 5, 25, 1, 8000);"
+        "INSERT INTO fact_totals VALUES ('', 5, 5, 2, 2, 1797260401000, 2, 3);");
+  }
+  const std::string before = readAll(file);
+  auto window = open();
+  EXPECT_EQ(window->grid().cell(5, 5).text(), "2");
+  EXPECT_EQ(fillOf(*window, 5, 5), FactGrid::fillOf(FactState::Slow));
+  QTest::qWait(2 * ProgressWindow::FollowIntervalMs + ProgressWindow::FollowIntervalMs / 2);
+  choose(window->timeLimit(), DefaultTimeLimitMs);
+  EXPECT_EQ(readAll(file), before);
+  EXPECT_EQ(filesBeside(file), std::vector<std::string>{"progress.sqlite"});
+
+  choose(window->timeLimit(), YoungChildLimitMs);
+  EXPECT_EQ(fillOf(*window, 5, 5), FactGrid::fillOf(FactState::Known));
+  EXPECT_EQ(window->grid().cell(5, 5).text(), "2");
+  EXPECT_EQ(
+      SqliteDatabase(file, SqliteDatabase::Access::ReadWrite).queryNumber("PRAGMA user_version"),
+      ProgressRecord::SchemaVersion);
+}
+
+TEST_F(ProgressView, ALimitThatCannotBeSavedIsSaidAndTheOneInForceStays) {
+  writer()->add(answer(5, 5, 25, 8000, Now));
+  auto window = open();
+  QStringList said;
+  window->showProblem = [&](const QString&, const QString& text) { said << text; };
+  // Another copy of the game holds the record for longer than a writer waits.
+  SqliteDatabase game(file, SqliteDatabase::Access::ReadWrite);
+  game.execute("BEGIN IMMEDIATE");
+  choose(window->timeLimit(), YoungChildLimitMs);
+  game.execute("COMMIT");
+  ASSERT_EQ(said.size(), 1);
+  EXPECT_EQ(said.last(), "The time for an answer could not be saved: database is locked");
+  EXPECT_EQ(window->timeLimit().shownLimit(), DefaultTimeLimitMs);
+  EXPECT_EQ(fillOf(*window, 5, 5), FactGrid::fillOf(FactState::Slow));
+}
+
+// The game writes through a connection of its own, as another process does.
+TEST_F(ProgressView, FollowsTheRecordWhileTheGamePlaysBesideIt) {
+  auto window = open();
+  const auto shows = [&](const QString& count) {
+    return QTest::qWaitFor([&] { return window->grid().cell(6, 7).text() == count; },
+                           5 * ProgressWindow::FollowIntervalMs);
+  };
+  auto game = writer();
+  game->add(answer(6, 7, 42, 1000, Now));
+  EXPECT_TRUE(shows("1")) << "the record the game made";
+  EXPECT_TRUE(window->emptyNote().isHidden());
+  game->add(answer(6, 7, 41, 1000, Now + 1));
+  EXPECT_TRUE(shows("2"));
+  EXPECT_EQ(window->needsPractice().text(), "6 × 7: 1 wrong of the last 2");
+  EXPECT_EQ(window->chart().answersPerDay().back(), 2);
+  // The window holds nothing that keeps the game from folding its -wal into the file.
+  EXPECT_EQ(SqliteDatabase(file, SqliteDatabase::Access::ReadWrite)
+                .queryNumber("PRAGMA wal_checkpoint(TRUNCATE)"),
+            0);
+
+  game.reset();
+  for (const char* part : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + part);
+  EXPECT_TRUE(shows("")) << "the record removed";
+  EXPECT_FALSE(window->emptyNote().isHidden());
+  EXPECT_FALSE(window->forgetButton().isEnabled());
 }
 
 TEST_F(ProgressView, ForgetsOnlyOnceConfirmed) {
