@@ -12,6 +12,7 @@
 #include "progress/whole_file.h"
 #include "progress_view/class_window.h"
 #include "progress_view/fact_state_name.h"
+#include "progress_view/unknown_player_note.h"
 #include "state_palette/fact_state_palette.h"
 #include "text/pictures_texts.h"
 
@@ -154,6 +155,7 @@ void ProgressWindow::reload(std::int64_t nowMs) {
   std::vector<FactReview> reviews;
   std::int64_t limitMs = DefaultTimeLimitMs;
   std::vector<DayCount> days;
+  std::vector<std::string> players;
   const QDate today = QDateTime::fromMSecsSinceEpoch(nowMs).date();
   try {
     facts = record_->facts();
@@ -161,6 +163,7 @@ void ProgressWindow::reload(std::int64_t nowMs) {
     limitMs = record_->timeLimitMs();
     days = record_->answersPerDay(
         today.addDays(1 - PracticeChart::Days).startOfDay().toMSecsSinceEpoch(), nowMs);
+    players = record_->players();
   } catch (const std::exception& error) {
     showUnreadable(QString::fromUtf8(error.what()));
     return;
@@ -172,7 +175,8 @@ void ProgressWindow::reload(std::int64_t nowMs) {
   exportButton_->setEnabled(true);
   const bool empty = std::all_of(facts.begin(), facts.end(),
                                  [](const FactSummary& fact) { return fact.answers == 0; });
-  emptyNote_->setText(textOf(ProgressText::EmptyRecord));
+  const QString unknownPlayer = unknownPlayerNote(player_, players, language_);
+  emptyNote_->setText(unknownPlayer.isEmpty() ? textOf(ProgressText::EmptyRecord) : unknownPlayer);
   emptyNote_->setVisible(empty);
   forgetButton_->setEnabled(!empty);
 

@@ -62,6 +62,14 @@ constexpr auto ProgressRows = std::to_array<InThreeLanguages>({
      "each player."},
     {"Час на відповідь не вдалося зберегти: %1", "Время на ответ не удалось сохранить: %1",
      "The time for an answer could not be saved: %1"},
+    {"«%1»", "«%1»", "“%1”"},
+    {"Для імені %1 відповідей немає. У записі є відповіді для: %2.",
+     "Для имени %1 ответов нет. В записи есть ответы для: %2.",
+     "There are no answers for the name %1. The record has answers for: %2."},
+    {"Відповідей без імені гравця немає. У записі є відповіді для: %1.",
+     "Ответов без имени игрока нет. В записи есть ответы для: %1.",
+     "There are no answers without a player's name. The record has answers for: %1."},
+    {"гравця без імені", "игрока без имени", "the player without a name"},
 });
 static_assert(ProgressRows.size() == static_cast<std::size_t>(ProgressText::Count),
               "one row for each key");

@@ -42,6 +42,10 @@ enum class ProgressText {
   NoTimeLimit,
   TimeLimitExplained,
   CannotSaveTimeLimit,
+  QuotedName,
+  UnknownPlayer,
+  NoAnswersWithoutName,
+  PlayerWithoutName,
   Count,  // how many keys there are; stays last
 };
 

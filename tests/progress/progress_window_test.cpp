@@ -252,6 +252,33 @@ TEST_F(ProgressView, FollowsTheRecordWhileTheGamePlaysBesideIt) {
   EXPECT_FALSE(window->forgetButton().isEnabled());
 }
 
+TEST_F(ProgressView, ANameWithoutAnswersIsSaidWithTheNamesThatHaveThem) {
+  writer("Anna")->add(answer(2, 2, 4, 1000, Now));
+  writer()->add(answer(2, 2, 4, 1000, Now));
+  const struct {
+    std::string player;
+    Language language;
+    QString said;
+  } cases[] = {
+      {"anna", Language::English,
+       "There are no answers for the name “anna”. The record has answers for: the player without "
+       "a name, “Anna”."},
+      {"anna", Language::Ukrainian,
+       "Для імені «anna» відповідей немає. У записі є відповіді для: гравця без імені, «Anna»."},
+      {"anna", Language::Russian,
+       "Для имени «anna» ответов нет. В записи есть ответы для: игрока без имени, «Anna»."},
+  };
+  for (const auto& c : cases) {
+    auto window = open(c.language, c.player);
+    EXPECT_FALSE(window->emptyNote().isHidden());
+    EXPECT_EQ(window->emptyNote().text(), c.said);
+  }
+  ProgressRecord::openForReading(file, "")->forget();
+  EXPECT_EQ(open()->emptyNote().text(),
+            "There are no answers without a player's name. The record has answers for: “Anna”.");
+  EXPECT_TRUE(open(Language::English, "Anna")->emptyNote().isHidden());
+}
+
 TEST_F(ProgressView, ForgetsOnlyOnceConfirmed) {
   writer()->add(answer(2, 2, 4, 1000, Now));
   auto window = open();
