@@ -12,6 +12,7 @@
 #include "progress/whole_file.h"
 #include "progress_view/class_window.h"
 #include "progress_view/fact_state_name.h"
+#include "progress_view/practice_launch.h"
 #include "progress_view/unknown_player_note.h"
 #include "state_palette/fact_state_palette.h"
 #include "text/pictures_texts.h"
@@ -78,7 +79,12 @@ ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std
   limit->addStretch();
   page->addLayout(limit);
 
-  page->addWidget(heading(textOf(ProgressText::NeedsPracticeHeading), this));
+  auto* practice = new QHBoxLayout;
+  practice->addWidget(heading(textOf(ProgressText::NeedsPracticeHeading), this));
+  practice->addStretch();
+  practiseButton_ = new QPushButton(textOf(ProgressText::PractiseNowButton), this);
+  practice->addWidget(practiseButton_);
+  page->addLayout(practice);
   needsPractice_ = new QLabel(this);
   needsPractice_->setWordWrap(true);
   page->addWidget(needsPractice_);
@@ -126,9 +132,11 @@ ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std
   showProblem = [this](const QString& title, const QString& text) {
     QMessageBox::warning(this, title, text);
   };
+  startGame = startThisProgram;
   now = [] { return QDateTime::currentMSecsSinceEpoch(); };
   connect(timeLimit_, &TimeLimitChoice::chosen, this,
           [this](std::int64_t limitMs) { setTimeLimit(limitMs); });
+  connect(practiseButton_, &QPushButton::clicked, this, [this] { practiseNow(); });
   connect(exportButton_, &QPushButton::clicked, this, [this] { exportToFile(); });
   connect(forgetButton_, &QPushButton::clicked, this, [this] { forget(); });
   connect(picturesButton_, &QPushButton::clicked, this, [this] {
@@ -191,6 +199,7 @@ void ProgressWindow::reload(std::int64_t nowMs) {
   needsPractice_->setText(practice.isEmpty() ? textOf(ProgressText::NothingNeedsPractice)
                                              : practice.join(QLatin1Char('\n')));
   needsPractice_->setVisible(!empty);
+  practiseButton_->setEnabled(!practice.isEmpty());
 
   std::vector<std::int64_t> perDay(static_cast<std::size_t>(PracticeChart::Days), 0);
   for (const DayCount& day : days) {
@@ -209,7 +218,8 @@ void ProgressWindow::showUnreadable(const QString& reason) {
   needsPractice_->setVisible(false);
   chart_->showDays(std::vector<std::int64_t>(static_cast<std::size_t>(PracticeChart::Days), 0),
                    QDateTime::fromMSecsSinceEpoch(shownAtMs_).date());
-  for (QWidget* part : std::initializer_list<QWidget*>{timeLimit_, exportButton_, forgetButton_}) {
+  for (QWidget* part :
+       std::initializer_list<QWidget*>{timeLimit_, practiseButton_, exportButton_, forgetButton_}) {
     part->setEnabled(false);
   }
 }
@@ -232,6 +242,12 @@ void ProgressWindow::setTimeLimit(std::int64_t limitMs) {
                 textOf(ProgressText::CannotSaveTimeLimit).arg(QString::fromUtf8(error.what())));
   }
   reload(shownAtMs_);
+}
+
+void ProgressWindow::practiseNow() {
+  if (!startGame(practiceArguments(player_, language_))) {
+    showProblem(textOf(ProgressText::PractiseNowButton), textOf(ProgressText::CannotStartPractice));
+  }
 }
 
 void ProgressWindow::exportToFile() {

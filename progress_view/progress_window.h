@@ -1,13 +1,14 @@
 #pragma once
 
 // The parent's window: every fact of the tables at a glance, the player's
-// time limit, the facts that need practice most, practice per day over the
-// last four weeks, the export for a spreadsheet and a way to forget the
-// record. A window of its own; the game's window knows nothing of it. It
-// follows the record while the game plays beside it.
+// time limit, the facts that need practice most and a practice round on them,
+// practice per day over the last four weeks, the export for a spreadsheet and
+// a way to forget the record. A window of its own; the game's window knows
+// nothing of it. It follows the record while the game plays beside it.
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -50,6 +51,9 @@ class ProgressWindow : public QWidget {
   std::function<void(const QString& title, const QString& text)> showProblem;
   // Opens the parent's window on their own pictures; the button shows only when set.
   std::function<void()> openPictures;
+  // Starts the game with these arguments, as a process of its own; false when
+  // it could not be started. This program itself by default.
+  std::function<bool(const QStringList& arguments)> startGame;
   // The time in UTC milliseconds when the window follows the record; the
   // system's clock by default.
   std::function<std::int64_t()> now;
@@ -60,6 +64,7 @@ class ProgressWindow : public QWidget {
   const QLabel& needsPractice() const { return *needsPractice_; }
   const PracticeChart& chart() const { return *chart_; }
   TimeLimitChoice& timeLimit() { return *timeLimit_; }
+  QPushButton& practiseButton() { return *practiseButton_; }
   QPushButton& exportButton() { return *exportButton_; }
   QPushButton& forgetButton() { return *forgetButton_; }
   QPushButton& picturesButton() { return *picturesButton_; }
@@ -75,6 +80,7 @@ class ProgressWindow : public QWidget {
   // Every part as for an empty record, and why the record cannot be read.
   void showUnreadable(const QString& reason);
   void setTimeLimit(std::int64_t limitMs);
+  void practiseNow();
   void exportToFile();
   void forget();
   void saveCopy();
@@ -89,6 +95,7 @@ class ProgressWindow : public QWidget {
   TimeLimitChoice* timeLimit_;
   QLabel* emptyNote_;
   QLabel* needsPractice_;
+  QPushButton* practiseButton_;
   PracticeChart* chart_;
   QPushButton* exportButton_;
   QPushButton* forgetButton_;

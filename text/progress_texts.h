@@ -42,6 +42,8 @@ enum class ProgressText {
   NoTimeLimit,
   TimeLimitExplained,
   CannotSaveTimeLimit,
+  PractiseNowButton,
+  CannotStartPractice,
   QuotedName,
   UnknownPlayer,
   NoAnswersWithoutName,

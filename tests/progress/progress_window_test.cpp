@@ -279,6 +279,41 @@ TEST_F(ProgressView, ANameWithoutAnswersIsSaidWithTheNamesThatHaveThem) {
   EXPECT_TRUE(open(Language::English, "Anna")->emptyNote().isHidden());
 }
 
+TEST_F(ProgressView, PractiseTheseNowStartsARoundForThePlayerInTheWindowsLanguage) {
+  writer("Anna")->add(answer(7, 8, 54, 3000, Now));
+  writer()->add(answer(7, 8, 54, 3000, Now));
+  const struct {
+    std::string player;
+    Language language;
+    QStringList arguments;
+  } cases[] = {
+      {"Anna", Language::Russian, {"--practice", "--player", "Anna", "--language", "ru"}},
+      {"", Language::Ukrainian, {"--practice", "--language", "uk"}},
+      {"", Language::English, {"--practice", "--language", "en"}},
+  };
+  for (const auto& c : cases) {
+    auto window = open(c.language, c.player);
+    QList<QStringList> started;
+    window->startGame = [&](const QStringList& arguments) {
+      started << arguments;
+      return true;
+    };
+    ASSERT_TRUE(window->practiseButton().isEnabled());
+    window->practiseButton().click();
+    EXPECT_EQ(started, QList<QStringList>{c.arguments});
+  }
+  EXPECT_EQ(open(Language::Russian)->practiseButton().text(), "Повторить их сейчас");
+
+  auto window = open();
+  QStringList said;
+  window->showProblem = [&](const QString&, const QString& text) { said << text; };
+  window->startGame = [](const QStringList&) { return false; };
+  window->practiseButton().click();
+  EXPECT_EQ(said, QStringList{"The game could not be started."});
+  for (int i = 1; i <= RecentAnswers; ++i) writer()->add(answer(7, 8, 56, 3000, Now + i));
+  EXPECT_FALSE(open()->practiseButton().isEnabled()) << "nothing needs practice";
+}
+
 TEST_F(ProgressView, ForgetsOnlyOnceConfirmed) {
   writer()->add(answer(2, 2, 4, 1000, Now));
   auto window = open();
