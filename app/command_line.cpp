@@ -30,8 +30,9 @@ struct Options {
 
   QCommandLineOption progress{
       QStringLiteral("progress"),
-      QStringLiteral("Show what the child has learnt: every fact of the tables, how often it "
-                     "was answered and how well, instead of the game.")};
+      QStringLiteral("Show what the child has learnt instead of the game: every fact of the "
+                     "tables, how often it was answered and how well, kept up to date while the "
+                     "game plays; the child's time for an answer, and a practice round to start.")};
   QCommandLineOption exportProgress{
       QStringLiteral("export-progress"),
       QStringLiteral("Write the record of answers as CSV, one line a fact, to FILE ('-' for "
@@ -90,7 +91,8 @@ struct Options {
   QCommandLineOption language{
       QStringLiteral("language"),
       QStringLiteral("Start in LANGUAGE: uk, ru or en; auto takes the desktop's language when "
-                     "it is one of them. The menu's first click still chooses for the run."),
+                     "it is one of them. The menu's first click still chooses for the run. "
+                     "The parent's window of --progress speaks it too."),
       QStringLiteral("LANGUAGE")};
 
   QList<QCommandLineOption> all() const {
