@@ -11,6 +11,7 @@
 #include "app/application_title.h"
 #include "build_settings.h"
 #include "game/picture_numbers.h"
+#include "text/language_code.h"
 
 namespace zorvik {
 namespace {
@@ -29,8 +30,9 @@ struct Options {
 
   QCommandLineOption progress{
       QStringLiteral("progress"),
-      QStringLiteral("Show what the child has learnt: every fact of the tables, how often it "
-                     "was answered and how well, instead of the game.")};
+      QStringLiteral("Show what the child has learnt instead of the game: every fact of the "
+                     "tables, how often it was answered and how well, kept up to date while the "
+                     "game plays; the child's time for an answer, and a practice round to start.")};
   QCommandLineOption exportProgress{
       QStringLiteral("export-progress"),
       QStringLiteral("Write the record of answers as CSV, one line a fact, to FILE ('-' for "
@@ -89,7 +91,8 @@ struct Options {
   QCommandLineOption language{
       QStringLiteral("language"),
       QStringLiteral("Start in LANGUAGE: uk, ru or en; auto takes the desktop's language when "
-                     "it is one of them. The menu's first click still chooses for the run."),
+                     "it is one of them. The menu's first click still chooses for the run. "
+                     "The parent's window of --progress speaks it too."),
       QStringLiteral("LANGUAGE")};
 
   QList<QCommandLineOption> all() const {
@@ -200,14 +203,6 @@ std::optional<int> pictureNumber(const QString& given) {
   return value;
 }
 
-// A language by its code: uk, ru or en.
-std::optional<Language> languageOfCode(const QString& code) {
-  if (code == QLatin1String("uk")) return Language::Ukrainian;
-  if (code == QLatin1String("ru")) return Language::Russian;
-  if (code == QLatin1String("en")) return Language::English;
-  return std::nullopt;
-}
-
 // The change one of the options asks for, with the arguments that follow it;
 // the reason in error when the line does not give one in full.
 std::optional<OwnMediaCommand> ownMediaCommand(const QCommandLineParser& parser,
@@ -252,7 +247,7 @@ std::optional<OwnMediaCommand> ownMediaCommand(const QCommandLineParser& parser,
     return std::nullopt;
   }
   if (command->kind == Kind::SetCaption) {
-    const std::optional<Language> language = languageOfCode(rest[0]);
+    const std::optional<Language> language = languageOfCode(rest[0].toStdString());
     if (!language) {
       error = QStringLiteral("Captions are in uk, ru or en, not '%1'.").arg(rest[0]);
       return std::nullopt;
@@ -312,7 +307,7 @@ Language desktopLanguage() {
 
 std::optional<Language> languageNamed(const QString& name) {
   if (name == QLatin1String("auto")) return desktopLanguage();
-  return languageOfCode(name);
+  return languageOfCode(name.toStdString());
 }
 
 }  // namespace

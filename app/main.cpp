@@ -71,7 +71,9 @@ int main(int argc, char* argv[]) {
       pictures->raise();
       pictures->activateWindow();
     };
-    if (asked.progress) return runProgressView(player, showPictures);
+    if (asked.progress) {
+      return runProgressView(player, asked.language.value_or(systemLanguage()), showPictures);
+    }
     showPictures();
     return application->exec();
   }

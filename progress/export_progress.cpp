@@ -5,6 +5,7 @@
 #include "progress/progress_csv.h"
 #include "progress/progress_record.h"
 #include "progress/record_location.h"
+#include "progress/unknown_player.h"
 #include "progress/whole_file.h"
 
 namespace zorvik {
@@ -15,27 +16,29 @@ int exportProgress(const std::string& file, const std::string& player) {
 
 int exportProgress(const std::optional<std::filesystem::path>& recordFile, const std::string& file,
                    const std::string& player, std::ostream& standardOutput, std::ostream& errors) {
-  std::vector<FactSummary> facts = unaskedFacts();
-  if (recordFile) {
-    try {
-      facts = ProgressRecord::openForReading(*recordFile, player)->facts();
-    } catch (const std::exception& error) {
-      errors << "zorvik: the progress record " << recordFile->string()
-             << " cannot be read: " << error.what() << std::endl;
-      return 1;
-    }
+  const std::filesystem::path record = recordFile.value_or(std::filesystem::path());
+  std::vector<FactSummary> facts;
+  std::string unknownPlayer;
+  try {
+    const std::unique_ptr<ProgressRecord> read = ProgressRecord::openForReading(record, player);
+    facts = read->facts();
+    unknownPlayer = unknownPlayerLine(*read, player);
+  } catch (const std::exception& error) {
+    errors << "zorvik: the progress record " << record.string()
+           << " cannot be read: " << error.what() << std::endl;
+    return 1;
   }
   const std::string csv = progressCsv(facts);
   if (file == "-") {
     standardOutput << csv;
     standardOutput.flush();
-    return standardOutput ? 0 : 1;
-  }
-  if (const std::error_code failure = writeWholeFile(file, csv)) {
+    if (!standardOutput) return 1;
+  } else if (const std::error_code failure = writeWholeFile(file, csv)) {
     errors << "zorvik: the progress cannot be written to " << file << ": " << failure.message()
            << std::endl;
     return 1;
   }
+  errors << unknownPlayer << std::flush;
   return 0;
 }
 

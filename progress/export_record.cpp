@@ -5,6 +5,7 @@
 
 #include "progress/progress_record.h"
 #include "progress/record_location.h"
+#include "progress/unknown_player.h"
 
 namespace zorvik {
 
@@ -15,9 +16,11 @@ int exportRecord(const std::string& file, const std::string& player) {
 int exportRecord(const std::optional<std::filesystem::path>& recordFile, const std::string& file,
                  const std::string& player, std::ostream& errors) {
   const std::filesystem::path record = recordFile.value_or(std::filesystem::path());
+  std::string unknownPlayer;
   try {
-    ProgressRecord::openForReading(record, player)
-        ->saveCopy(file, player.empty() ? ProgressRecord::CopyOf::EveryPlayer
+    const std::unique_ptr<ProgressRecord> read = ProgressRecord::openForReading(record, player);
+    unknownPlayer = unknownPlayerLine(*read, player);
+    read->saveCopy(file, player.empty() ? ProgressRecord::CopyOf::EveryPlayer
                                         : ProgressRecord::CopyOf::ThisPlayer);
   } catch (const std::system_error& error) {
     errors << "zorvik: the record cannot be copied to " << file << ": " << error.code().message()
@@ -28,6 +31,7 @@ int exportRecord(const std::optional<std::filesystem::path>& recordFile, const s
            << " cannot be read: " << error.what() << std::endl;
     return 1;
   }
+  errors << unknownPlayer << std::flush;
   return 0;
 }
 

@@ -95,16 +95,42 @@ std::unique_ptr<ProgressRecord> ProgressRecord::openForWriting(const std::filesy
 
 std::unique_ptr<ProgressRecord> ProgressRecord::openForReading(const std::filesystem::path& file,
                                                                std::string player) {
-  std::unique_ptr<SqliteDatabase> db;
+  std::unique_ptr<ProgressRecord> record(new ProgressRecord(nullptr, std::move(player)));
+  record->file_ = file;
   std::error_code missing;
-  if (std::filesystem::exists(file, missing)) {
-    // Read and write: forgetting writes, and a reader of a WAL file needs its
-    // shared memory. The file is never made here.
-    db = std::make_unique<SqliteDatabase>(file, SqliteDatabase::Access::ReadWrite);
-    sqlite3_busy_timeout(db->handle(), BusyTimeoutMs);
-    checkForReading(*db);
+  if (std::filesystem::exists(file, missing)) record->openFile();
+  return record;
+}
+
+void ProgressRecord::openFile() {
+  // Before the file is opened: one replaced in between is then seen as
+  // replaced on the next look.
+  const std::optional<RecordFileIdentity> identity = recordFileIdentity(file_);
+  // Read and write: forgetting and the time limit write, and a reader of a
+  // WAL file needs its shared memory. The file is never made here.
+  auto db = std::make_unique<SqliteDatabase>(file_, SqliteDatabase::Access::ReadWrite);
+  sqlite3_busy_timeout(db->handle(), BusyTimeoutMs);
+  checkForReading(*db);
+  dataVersion_ = db->queryNumber("PRAGMA data_version");
+  db_ = std::move(db);
+  identity_ = identity;
+}
+
+bool ProgressRecord::changedOnDisk() {
+  if (file_.empty()) return false;
+  const std::optional<RecordFileIdentity> there = recordFileIdentity(file_);
+  if (there != identity_) {
+    db_.reset();
+    identity_.reset();
+    if (there) openFile();
+    return true;
   }
-  return std::unique_ptr<ProgressRecord>(new ProgressRecord(std::move(db), std::move(player)));
+  if (!db_) return false;
+  // Another connection's commit changes it; this one's own do not.
+  const std::int64_t version = db_->queryNumber("PRAGMA data_version");
+  const bool changed = version != dataVersion_;
+  dataVersion_ = version;
+  return changed;
 }
 
 std::unique_ptr<ProgressRecord> ProgressRecord::openCopyForWriting(std::string_view bytes,
@@ -278,7 +304,14 @@ std::int64_t ProgressRecord::timeLimitMs() {
 }
 
 void ProgressRecord::setTimeLimitMs(std::int64_t limitMs) {
-  if (!db_) return;
+  if (!db_) {
+    // A parent may set the limit before the child has ever played.
+    if (file_.empty()) throw SqliteError(SQLITE_CANTOPEN, "there is no folder for a record");
+    std::filesystem::create_directories(file_.parent_path());
+    db_ = openChecked(file_);
+    identity_ = recordFileIdentity(file_);
+    dataVersion_ = db_->queryNumber("PRAGMA data_version");
+  }
   bringSchemaUpToDate(*db_);
   SqliteStatement setting(*db_, record_queries::SetTimeLimit);
   setting.bind(1, player_);

@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "progress/fact_review.h"
+#include "progress/record_file_identity.h"
 #include "progress/recorded_answer.h"
 #include "progress/sqlite_database.h"
 
@@ -32,7 +34,8 @@ class ProgressRecord {
   static std::unique_ptr<ProgressRecord> openForWriting(const std::filesystem::path& file,
                                                         std::string player, const Note& note);
   // Opens the file for reading and forgetting; a missing file is an empty
-  // record and is not made. Throws SqliteError for a file it cannot read.
+  // record and is not made until a parent sets a time limit. Throws
+  // SqliteError for a file it cannot read.
   static std::unique_ptr<ProgressRecord> openForReading(const std::filesystem::path& file,
                                                         std::string player);
   // The same two from a copy of a file's bytes, held in memory, with the same
@@ -66,10 +69,20 @@ class ProgressRecord {
   std::vector<FactReview> reviews();
   // The player's time limit, DefaultTimeLimitMs until a parent sets one.
   std::int64_t timeLimitMs();
-  // Brings a record of the first version up to date first.
+  // Brings a record of the first version up to date first, and makes the
+  // file of a record opened for reading before there was one.
   void setTimeLimitMs(std::int64_t limitMs);
-  // The names of the players in the record, the default player as "".
+  // The names of the players with answers in the record, the default player
+  // as "".
   std::vector<std::string> players();
+
+  // Whether the record has changed since it was opened or last asked: another
+  // copy of the game wrote to it, or its file came, went or was replaced, and
+  // then it is opened afresh. Reads no answers and holds no lock past the
+  // call, so it may be asked every second while the game plays. Throws
+  // SqliteError when a file that came cannot be read; asking again tries
+  // again. Always false for a record in memory.
+  bool changedOnDisk();
 
   // The schema this build writes; a file's user_version.
   static constexpr int SchemaVersion = 2;
@@ -79,9 +92,16 @@ class ProgressRecord {
  private:
   ProgressRecord(std::unique_ptr<SqliteDatabase> db, std::string player);
   bool keepsSchedule();
+  // Opens file_ for reading, as it is now.
+  void openFile();
 
   std::unique_ptr<SqliteDatabase> db_;
   std::string player_;
+  // Where a record opened for reading lies, the file found there and its
+  // data_version when last asked: what changedOnDisk compares.
+  std::filesystem::path file_;
+  std::optional<RecordFileIdentity> identity_;
+  std::int64_t dataVersion_ = 0;
 };
 
 }  // namespace zorvik

@@ -4,6 +4,7 @@
 
 #include "progress/fact_mastery.h"
 #include "progress_view/fact_state_name.h"
+#include "progress_view/view_language.h"
 #include "state_palette/fact_state_palette.h"
 #include "text/class_texts.h"
 #include "text/progress_texts.h"
@@ -106,6 +107,7 @@ void FactGrid::showFacts(const std::vector<FactSummary>& facts,
       QString::fromStdString(progressText(ProgressText::FactDetails, language_));
   const QString median =
       QString::fromStdString(progressText(ProgressText::MedianAnswerTime, language_));
+  const QLocale seconds = localeOf(language_);
   for (std::size_t i = 0; i < facts.size() && i < reviews.size(); ++i) {
     const FactSummary& fact = facts[i];
     const FactState state = stateOf(reviews[i], limitMs);
@@ -119,7 +121,7 @@ void FactGrid::showFacts(const std::vector<FactSummary>& facts,
                           .arg(fact.wrong());
     if (fact.medianAnswerMs) {
       tooltip +=
-          median.arg(QString::number(static_cast<double>(*fact.medianAnswerMs) / 1000, 'f', 1));
+          median.arg(seconds.toString(static_cast<double>(*fact.medianAnswerMs) / 1000, 'f', 1));
     }
     const std::size_t index = indexOf(fact.factorA, fact.factorB);
     paint(index, fillOf(state), inkOf(state),

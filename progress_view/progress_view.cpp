@@ -6,11 +6,11 @@
 
 #include "progress/record_location.h"
 #include "progress_view/progress_window.h"
-#include "progress_view/view_language.h"
 
 namespace zorvik {
 
-int runProgressView(const std::string& player, const std::function<void()>& openPictures) {
+int runProgressView(const std::string& player, Language language,
+                    const std::function<void()>& openPictures) {
   std::unique_ptr<ProgressRecord> record;
   const std::optional<std::filesystem::path> file = progressFilePath();
   try {
@@ -21,7 +21,7 @@ int runProgressView(const std::string& player, const std::function<void()>& open
               << " cannot be read: " << error.what() << std::endl;
     return 1;
   }
-  ProgressWindow window(std::move(record), player, systemLanguage());
+  ProgressWindow window(std::move(record), player, language);
   window.openPictures = openPictures;
   window.reload(QDateTime::currentMSecsSinceEpoch());
   window.show();

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "progress/fact_mastery.h"
@@ -11,6 +12,8 @@
 #include "progress/whole_file.h"
 #include "progress_view/class_window.h"
 #include "progress_view/fact_state_name.h"
+#include "progress_view/practice_launch.h"
+#include "progress_view/unknown_player_note.h"
 #include "state_palette/fact_state_palette.h"
 #include "text/pictures_texts.h"
 
@@ -66,13 +69,28 @@ ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std
   legend->addStretch();
   page->addLayout(legend);
 
-  page->addWidget(heading(textOf(ProgressText::NeedsPracticeHeading), this));
+  // The limit beside the states it decides: "right but slow" is over it.
+  auto* limit = new QHBoxLayout;
+  auto* limitLabel = new QLabel(textOf(ProgressText::TimeLimitLabel), this);
+  timeLimit_ = new TimeLimitChoice(language, this);
+  limitLabel->setBuddy(timeLimit_);
+  limit->addWidget(limitLabel);
+  limit->addWidget(timeLimit_);
+  limit->addStretch();
+  page->addLayout(limit);
+
+  auto* practice = new QHBoxLayout;
+  practice->addWidget(heading(textOf(ProgressText::NeedsPracticeHeading), this));
+  practice->addStretch();
+  practiseButton_ = new QPushButton(textOf(ProgressText::PractiseNowButton), this);
+  practice->addWidget(practiseButton_);
+  page->addLayout(practice);
   needsPractice_ = new QLabel(this);
   needsPractice_->setWordWrap(true);
   page->addWidget(needsPractice_);
 
   page->addWidget(heading(textOf(ProgressText::PracticePerDayHeading), this));
-  chart_ = new PracticeChart(this);
+  chart_ = new PracticeChart(language, this);
   page->addWidget(chart_);
 
   auto* buttons = new QHBoxLayout;
@@ -114,6 +132,11 @@ ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std
   showProblem = [this](const QString& title, const QString& text) {
     QMessageBox::warning(this, title, text);
   };
+  startGame = startThisProgram;
+  now = [] { return QDateTime::currentMSecsSinceEpoch(); };
+  connect(timeLimit_, &TimeLimitChoice::chosen, this,
+          [this](std::int64_t limitMs) { setTimeLimit(limitMs); });
+  connect(practiseButton_, &QPushButton::clicked, this, [this] { practiseNow(); });
   connect(exportButton_, &QPushButton::clicked, this, [this] { exportToFile(); });
   connect(forgetButton_, &QPushButton::clicked, this, [this] { forget(); });
   connect(picturesButton_, &QPushButton::clicked, this, [this] {
@@ -121,6 +144,12 @@ ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std
   });
   connect(saveCopyButton_, &QPushButton::clicked, this, [this] { saveCopy(); });
   connect(openClassButton_, &QPushButton::clicked, this, [this] { openClass(); });
+
+  // Looking costs a file's status and one pragma, and takes no lock the game
+  // would wait for.
+  auto* follow = new QTimer(this);
+  connect(follow, &QTimer::timeout, this, [this] { followRecord(); });
+  follow->start(FollowIntervalMs);
 }
 
 QString ProgressWindow::textOf(ProgressText key) const {
@@ -130,10 +159,11 @@ QString ProgressWindow::textOf(ProgressText key) const {
 void ProgressWindow::reload(std::int64_t nowMs) {
   shownAtMs_ = nowMs;
   picturesButton_->setVisible(static_cast<bool>(openPictures));
-  std::vector<FactSummary> facts = unaskedFacts();
-  std::vector<FactReview> reviews = unaskedReviews();
+  std::vector<FactSummary> facts;
+  std::vector<FactReview> reviews;
   std::int64_t limitMs = DefaultTimeLimitMs;
   std::vector<DayCount> days;
+  std::vector<std::string> players;
   const QDate today = QDateTime::fromMSecsSinceEpoch(nowMs).date();
   try {
     facts = record_->facts();
@@ -141,19 +171,20 @@ void ProgressWindow::reload(std::int64_t nowMs) {
     limitMs = record_->timeLimitMs();
     days = record_->answersPerDay(
         today.addDays(1 - PracticeChart::Days).startOfDay().toMSecsSinceEpoch(), nowMs);
+    players = record_->players();
   } catch (const std::exception& error) {
-    emptyNote_->setText(textOf(ProgressText::CannotRead).arg(QString::fromUtf8(error.what())));
-    emptyNote_->setVisible(true);
-    exportButton_->setEnabled(false);
-    forgetButton_->setEnabled(false);
-    grid_->showFacts(facts, reviews, limitMs);
+    showUnreadable(QString::fromUtf8(error.what()));
     return;
   }
 
   grid_->showFacts(facts, reviews, limitMs);
+  timeLimit_->showLimit(limitMs);
+  timeLimit_->setEnabled(true);
+  exportButton_->setEnabled(true);
   const bool empty = std::all_of(facts.begin(), facts.end(),
                                  [](const FactSummary& fact) { return fact.answers == 0; });
-  emptyNote_->setText(textOf(ProgressText::EmptyRecord));
+  const QString unknownPlayer = unknownPlayerNote(player_, players, language_);
+  emptyNote_->setText(unknownPlayer.isEmpty() ? textOf(ProgressText::EmptyRecord) : unknownPlayer);
   emptyNote_->setVisible(empty);
   forgetButton_->setEnabled(!empty);
 
@@ -168,6 +199,7 @@ void ProgressWindow::reload(std::int64_t nowMs) {
   needsPractice_->setText(practice.isEmpty() ? textOf(ProgressText::NothingNeedsPractice)
                                              : practice.join(QLatin1Char('\n')));
   needsPractice_->setVisible(!empty);
+  practiseButton_->setEnabled(!practice.isEmpty());
 
   std::vector<std::int64_t> perDay(static_cast<std::size_t>(PracticeChart::Days), 0);
   for (const DayCount& day : days) {
@@ -176,7 +208,46 @@ void ProgressWindow::reload(std::int64_t nowMs) {
       perDay[static_cast<std::size_t>(PracticeChart::Days - 1 - back)] += day.answers;
     }
   }
-  chart_->showDays(std::move(perDay));
+  chart_->showDays(std::move(perDay), today);
+}
+
+void ProgressWindow::showUnreadable(const QString& reason) {
+  emptyNote_->setText(textOf(ProgressText::CannotRead).arg(reason));
+  emptyNote_->setVisible(true);
+  grid_->showFacts(unaskedFacts(), unaskedReviews(), DefaultTimeLimitMs);
+  needsPractice_->setVisible(false);
+  chart_->showDays(std::vector<std::int64_t>(static_cast<std::size_t>(PracticeChart::Days), 0),
+                   QDateTime::fromMSecsSinceEpoch(shownAtMs_).date());
+  for (QWidget* part :
+       std::initializer_list<QWidget*>{timeLimit_, practiseButton_, exportButton_, forgetButton_}) {
+    part->setEnabled(false);
+  }
+}
+
+void ProgressWindow::followRecord() {
+  try {
+    if (!record_->changedOnDisk()) return;
+  } catch (const std::exception& error) {
+    showUnreadable(QString::fromUtf8(error.what()));
+    return;
+  }
+  reload(now());
+}
+
+void ProgressWindow::setTimeLimit(std::int64_t limitMs) {
+  try {
+    record_->setTimeLimitMs(limitMs);
+  } catch (const std::exception& error) {
+    showProblem(textOf(ProgressText::WindowTitle),
+                textOf(ProgressText::CannotSaveTimeLimit).arg(QString::fromUtf8(error.what())));
+  }
+  reload(shownAtMs_);
+}
+
+void ProgressWindow::practiseNow() {
+  if (!startGame(practiceArguments(player_, language_))) {
+    showProblem(textOf(ProgressText::PractiseNowButton), textOf(ProgressText::CannotStartPractice));
+  }
 }
 
 void ProgressWindow::exportToFile() {

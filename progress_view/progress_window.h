@@ -1,12 +1,14 @@
 #pragma once
 
-// The parent's window: every fact of the tables at a glance, the facts that
-// need practice most, practice per day over the last four weeks, the export
-// for a spreadsheet and a way to forget the record. A window of its own; the
-// game's window knows nothing of it.
+// The parent's window: every fact of the tables at a glance, the player's
+// time limit, the facts that need practice most and a practice round on them,
+// practice per day over the last four weeks, the export for a spreadsheet and
+// a way to forget the record. A window of its own; the game's window knows
+// nothing of it. It follows the record while the game plays beside it.
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -16,6 +18,7 @@
 #include "progress/progress_record.h"
 #include "progress_view/fact_grid.h"
 #include "progress_view/practice_chart.h"
+#include "progress_view/time_limit_choice.h"
 #include "text/progress_texts.h"
 
 namespace zorvik {
@@ -27,6 +30,9 @@ class ProgressWindow : public QWidget {
   // `player` is shown above the grid unless it is the default, empty one.
   ProgressWindow(std::unique_ptr<ProgressRecord> record, const std::string& player,
                  Language language, QWidget* parent = nullptr);
+
+  // How often the window looks whether the game has written to the record.
+  static constexpr int FollowIntervalMs = 1000;
 
   // Reads the record afresh and shows it, as of `nowMs` (UTC milliseconds).
   void reload(std::int64_t nowMs);
@@ -45,12 +51,20 @@ class ProgressWindow : public QWidget {
   std::function<void(const QString& title, const QString& text)> showProblem;
   // Opens the parent's window on their own pictures; the button shows only when set.
   std::function<void()> openPictures;
+  // Starts the game with these arguments, as a process of its own; false when
+  // it could not be started. This program itself by default.
+  std::function<bool(const QStringList& arguments)> startGame;
+  // The time in UTC milliseconds when the window follows the record; the
+  // system's clock by default.
+  std::function<std::int64_t()> now;
 
   // The parts, for the tests.
   const FactGrid& grid() const { return *grid_; }
   const QLabel& emptyNote() const { return *emptyNote_; }
   const QLabel& needsPractice() const { return *needsPractice_; }
   const PracticeChart& chart() const { return *chart_; }
+  TimeLimitChoice& timeLimit() { return *timeLimit_; }
+  QPushButton& practiseButton() { return *practiseButton_; }
   QPushButton& exportButton() { return *exportButton_; }
   QPushButton& forgetButton() { return *forgetButton_; }
   QPushButton& picturesButton() { return *picturesButton_; }
@@ -62,6 +76,11 @@ class ProgressWindow : public QWidget {
   static QString copyFileName(const std::string& player, std::int64_t nowMs);
 
  private:
+  void followRecord();
+  // Every part as for an empty record, and why the record cannot be read.
+  void showUnreadable(const QString& reason);
+  void setTimeLimit(std::int64_t limitMs);
+  void practiseNow();
   void exportToFile();
   void forget();
   void saveCopy();
@@ -73,8 +92,10 @@ class ProgressWindow : public QWidget {
   Language language_;
   std::int64_t shownAtMs_ = 0;
   FactGrid* grid_;
+  TimeLimitChoice* timeLimit_;
   QLabel* emptyNote_;
   QLabel* needsPractice_;
+  QPushButton* practiseButton_;
   PracticeChart* chart_;
   QPushButton* exportButton_;
   QPushButton* forgetButton_;

@@ -1,7 +1,5 @@
 #include "progress_view/view_language.h"
 
-#include <QLocale>
-
 namespace zorvik {
 
 Language systemLanguage() {
@@ -13,6 +11,18 @@ Language systemLanguage() {
     default:
       return Language::English;
   }
+}
+
+QLocale localeOf(Language language) {
+  switch (language) {
+    case Language::Ukrainian:
+      return QLocale(QLocale::Ukrainian, QLocale::Ukraine);
+    case Language::Russian:
+      return QLocale(QLocale::Russian, QLocale::Russia);
+    case Language::English:
+      break;
+  }
+  return QLocale(QLocale::English, QLocale::UnitedKingdom);
 }
 
 }  // namespace zorvik

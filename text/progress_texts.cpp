@@ -50,6 +50,28 @@ constexpr auto ProgressRows = std::to_array<InThreeLanguages>({
     {"Зберегти копію для вчителя…", "Сохранить копию для учителя…", "Save a copy for the teacher…"},
     {"Зберегти копію запису", "Сохранить копию записи", "Save a copy of the record"},
     {"Відкрити теку класу…", "Открыть папку класса…", "Open a class folder…"},
+    {"Час на відповідь:", "Время на ответ:", "Time for an answer:"},
+    {"%1 с", "%1 с", "%1 s"},
+    {"%1 с (типово)", "%1 с (по умолчанию)", "%1 s (default)"},
+    {"без обмеження", "без ограничения", "no limit"},
+    {"Правильна відповідь, що забрала більше часу, показана як «правильно, але повільно». "
+     "Гра зберігає цей час для кожного гравця.",
+     "Верный ответ, занявший больше времени, показан как «верно, но медленно». "
+     "Игра хранит это время для каждого игрока.",
+     "A right answer that took longer shows as “right but slow”. The game keeps this time for "
+     "each player."},
+    {"Час на відповідь не вдалося зберегти: %1", "Время на ответ не удалось сохранить: %1",
+     "The time for an answer could not be saved: %1"},
+    {"Повторити їх зараз", "Повторить их сейчас", "Practise these now"},
+    {"Гру не вдалося запустити.", "Игру не удалось запустить.", "The game could not be started."},
+    {"«%1»", "«%1»", "“%1”"},
+    {"Для імені %1 відповідей немає. У записі є відповіді для: %2.",
+     "Для имени %1 ответов нет. В записи есть ответы для: %2.",
+     "There are no answers for the name %1. The record has answers for: %2."},
+    {"Відповідей без імені гравця немає. У записі є відповіді для: %1.",
+     "Ответов без имени игрока нет. В записи есть ответы для: %1.",
+     "There are no answers without a player's name. The record has answers for: %1."},
+    {"гравця без імені", "игрока без имени", "the player without a name"},
 });
 static_assert(ProgressRows.size() == static_cast<std::size_t>(ProgressText::Count),
               "one row for each key");

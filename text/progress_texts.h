@@ -36,6 +36,18 @@ enum class ProgressText {
   SaveCopyButton,
   SaveCopyTitle,
   OpenClassButton,
+  TimeLimitLabel,
+  TimeLimitSeconds,
+  DefaultTimeLimitSeconds,
+  NoTimeLimit,
+  TimeLimitExplained,
+  CannotSaveTimeLimit,
+  PractiseNowButton,
+  CannotStartPractice,
+  QuotedName,
+  UnknownPlayer,
+  NoAnswersWithoutName,
+  PlayerWithoutName,
   Count,  // how many keys there are; stays last
 };
 

@@ -4,9 +4,11 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 #include <sstream>
 
 #include "progress/export_progress.h"
+#include "progress/export_record.h"
 #include "progress/progress_record.h"
 #include "progress/record_location.h"
 #include "tests/progress/record_helpers.h"
@@ -72,6 +74,39 @@ TEST_F(Export, ReplacesAFileForOnePlayer) {
   out.str("");
   ASSERT_EQ(exportTo("-", ""), 0);
   EXPECT_NE(out.str().find("\n" + unaskedRow(4, 4)), std::string::npos);
+}
+
+// "anna" for "Anna" is a slip a parent makes: the export is still written, as
+// for a player who has not played yet, and one line names the players there.
+TEST_F(Export, AfterANameWithoutAnswersNamesThePlayersThatHaveThem) {
+  const std::string nobodyElse =
+      "zorvik: the record has no answers for the player 'anna', nor for anyone else yet\n";
+  ASSERT_EQ(exportTo("-", "anna"), 0);
+  EXPECT_EQ(errors.str(), nobodyElse);
+  ProgressRecord::openForWriting(file, "Anna", [](auto&) {})->add(answer(4, 4, 16, 900, At));
+  ProgressRecord::openForWriting(file, "", [](auto&) {})->add(answer(4, 4, 16, 900, At));
+
+  const std::string namesThem =
+      "zorvik: the record has no answers for the player 'anna'; it has answers for the player "
+      "without a name (no --player), 'Anna'\n";
+  const std::filesystem::path copy = folder.path() / "anna.sqlite";
+  const struct {
+    std::string player;
+    std::function<int()> exportIt;
+    std::string said;
+  } cases[] = {
+      {"anna", [&] { return exportTo("-", "anna"); }, namesThem},
+      {"anna", [&] { return exportTo((folder.path() / "anna.csv").string(), "anna"); }, namesThem},
+      {"anna", [&] { return exportRecord(file, copy.string(), "anna", errors); }, namesThem},
+      {"Anna", [&] { return exportTo("-", "Anna"); }, ""},
+      {"Anna", [&] { return exportRecord(file, copy.string(), "Anna", errors); }, ""},
+      {"", [&] { return exportTo("-", ""); }, ""},
+  };
+  for (const auto& c : cases) {
+    errors.str("");
+    EXPECT_EQ(c.exportIt(), 0) << c.player;
+    EXPECT_EQ(errors.str(), c.said) << c.player;
+  }
 }
 
 TEST_F(Export, FailsWithOneLineWhenItCannotRead) {

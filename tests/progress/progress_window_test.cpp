@@ -6,9 +6,11 @@
 
 #include <QDateTime>
 #include <QPixmap>
+#include <QTest>
 #include <sstream>
 
 #include "progress/export_progress.h"
+#include "progress/record_queries.h"
 #include "progress/sqlite_database.h"
 #include "tests/progress/record_helpers.h"
 #include "tests/support/temp_folder.h"
@@ -16,16 +18,28 @@
 namespace zorvik::testing {
 namespace {
 
+// Chooses a time limit in the window's list, as the parent does.
+void choose(TimeLimitChoice& choice, std::int64_t limitMs) {
+  const int index = choice.findData(QVariant::fromValue<qint64>(limitMs));
+  choice.setCurrentIndex(index);
+  emit choice.activated(index);
+}
+
 class ProgressView : public ::testing::Test {
  protected:
-  std::unique_ptr<ProgressWindow> open(Language language = Language::English) {
-    auto window =
-        std::make_unique<ProgressWindow>(ProgressRecord::openForReading(file, ""), "", language);
+  std::unique_ptr<ProgressWindow> open(Language language = Language::English,
+                                       const std::string& player = "") {
+    auto window = std::make_unique<ProgressWindow>(ProgressRecord::openForReading(file, player),
+                                                   player, language);
+    window->now = [this] { return Now; };
     window->reload(Now);
     return window;
   }
-  std::unique_ptr<ProgressRecord> writer() {
-    return ProgressRecord::openForWriting(file, "", [](auto&) {});
+  std::unique_ptr<ProgressRecord> writer(const std::string& player = "") {
+    return ProgressRecord::openForWriting(file, player, [](auto&) {});
+  }
+  QColor fillOf(ProgressWindow& window, int a, int b) {
+    return window.grid().cell(a, b).palette().color(QPalette::Window);
   }
   // Noon today, local time: the day's answers stay on the day.
   const std::int64_t Now = QDateTime(QDate(2026, 12, 14), QTime(12, 0)).toMSecsSinceEpoch();
@@ -95,6 +109,16 @@ TEST_F(ProgressView, AFullRecordShowsEveryFactPracticeAndDays) {
             "7 × 8: 5 wrong of the last 5\n6 × 4: 1 wrong of the last 2");
   EXPECT_EQ(open(Language::Ukrainian)->grid().cell(7, 8).accessibleName(),
             "7 × 8, вчить, 5 відповідей");
+  // The decimal comma of the window's language, whatever the machine's locale.
+  const struct {
+    Language language;
+    QString median;
+  } medians[] = {{Language::Ukrainian, "; медіанний час відповіді 4,0 с"},
+                 {Language::Russian, "; медианное время ответа 4,0 с"}};
+  for (const auto& m : medians) {
+    const QString shown = open(m.language)->grid().cell(7, 8).toolTip();
+    EXPECT_TRUE(shown.endsWith(m.median)) << shown.toStdString();
+  }
 
   std::vector<std::int64_t> days(PracticeChart::Days, 0);
   days[PracticeChart::Days - 1] = 9;
@@ -107,6 +131,187 @@ TEST_F(ProgressView, AFullRecordShowsEveryFactPracticeAndDays) {
   if (const char* screenshot = std::getenv("ZORVIK_SAVE_SCREENSHOT")) {
     window->grab().save(QString::fromLocal8Bit(screenshot));
   }
+}
+
+// Under each week's first bar its date, in the window's language.
+TEST_F(ProgressView, TheDailyBarsAreDatedOnMondays) {
+  ASSERT_EQ(QDateTime::fromMSecsSinceEpoch(Now).date().dayOfWeek(), Qt::Monday);
+  const struct {
+    Language language;
+    QStringList mondays;
+  } cases[] = {
+      {Language::English, {"23 Nov", "30 Nov", "7 Dec", "14 Dec"}},
+      {Language::Ukrainian, {"23 лист.", "30 лист.", "7 груд.", "14 груд."}},
+      {Language::Russian, {"23 нояб.", "30 нояб.", "7 дек.", "14 дек."}},
+  };
+  for (const auto& c : cases) {
+    std::vector<QString> expected(PracticeChart::Days);
+    for (int week = 0; week < 4; ++week) {
+      expected[static_cast<std::size_t>(PracticeChart::Days - 1 - 7 * (3 - week))] =
+          c.mondays[week];
+    }
+    EXPECT_EQ(open(c.language)->chart().dateLabels(), expected)
+        << c.mondays.join(' ').toStdString();
+  }
+}
+
+TEST_F(ProgressView, AChosenTimeLimitIsThePlayersAndJudgesTheGridAtOnce) {
+  for (int i = 0; i < 2; ++i) writer("Anna")->add(answer(5, 5, 25, 8000, Now - 20 + i));
+  auto window = open(Language::English, "Anna");
+  TimeLimitChoice& limit = window->timeLimit();
+  QStringList choices;
+  for (int i = 0; i < limit.count(); ++i) choices << limit.itemText(i);
+  EXPECT_EQ(choices, (QStringList{"3 s", "6 s (default)", "12 s", "no limit"}));
+  EXPECT_EQ(limit.currentText(), "6 s (default)");
+  EXPECT_EQ(fillOf(*window, 5, 5), FactGrid::fillOf(FactState::Slow));
+
+  const struct {
+    std::int64_t limitMs;
+    FactState state;
+  } cases[] = {{YoungChildLimitMs, FactState::Known},
+               {TypedAnswerLimitMs, FactState::Slow},
+               {NoTimeLimit, FactState::Known}};
+  for (const auto& c : cases) {
+    choose(limit, c.limitMs);
+    EXPECT_EQ(fillOf(*window, 5, 5), FactGrid::fillOf(c.state)) << c.limitMs;
+    EXPECT_EQ(ProgressRecord::openForReading(file, "Anna")->timeLimitMs(), c.limitMs);
+  }
+  EXPECT_EQ(ProgressRecord::openForReading(file, "")->timeLimitMs(), DefaultTimeLimitMs);
+  EXPECT_EQ(open(Language::Ukrainian, "Anna")->timeLimit().currentText(), "без обмеження");
+}
+
+// Today's records are of the first version: opening the window, and the
+// window's looking for news, leave such a file as it is.
+TEST_F(ProgressView, AFirstVersionRecordIsWrittenOnlyWhenTheLimitChanges) {
+  {
+    SqliteDatabase db(file, SqliteDatabase::Access::ReadWriteCreate);
+    db.execute(record_queries::CreateSchemaVersion1);
+    db.execute("PRAGMA user_version = 1");
+    db.execute(
+        "INSERT INTO answers VALUES (1, '', 1797260400000, 1, 5, 5, 25, 1, 8000);"
+        "INSERT INTO answers VALUES (2, '', 1797260401000, 1, 5, 5, 25, 1, 8000);"
+        "INSERT INTO fact_totals VALUES ('', 5, 5, 2, 2, 1797260401000, 2, 3);");
+  }
+  const std::string before = readAll(file);
+  auto window = open();
+  EXPECT_EQ(window->grid().cell(5, 5).text(), "2");
+  EXPECT_EQ(fillOf(*window, 5, 5), FactGrid::fillOf(FactState::Slow));
+  QTest::qWait(2 * ProgressWindow::FollowIntervalMs + ProgressWindow::FollowIntervalMs / 2);
+  choose(window->timeLimit(), DefaultTimeLimitMs);
+  EXPECT_EQ(readAll(file), before);
+  EXPECT_EQ(filesBeside(file), std::vector<std::string>{"progress.sqlite"});
+
+  choose(window->timeLimit(), YoungChildLimitMs);
+  EXPECT_EQ(fillOf(*window, 5, 5), FactGrid::fillOf(FactState::Known));
+  EXPECT_EQ(window->grid().cell(5, 5).text(), "2");
+  EXPECT_EQ(
+      SqliteDatabase(file, SqliteDatabase::Access::ReadWrite).queryNumber("PRAGMA user_version"),
+      ProgressRecord::SchemaVersion);
+}
+
+TEST_F(ProgressView, ALimitThatCannotBeSavedIsSaidAndTheOneInForceStays) {
+  writer()->add(answer(5, 5, 25, 8000, Now));
+  auto window = open();
+  QStringList said;
+  window->showProblem = [&](const QString&, const QString& text) { said << text; };
+  // Another copy of the game holds the record for longer than a writer waits.
+  SqliteDatabase game(file, SqliteDatabase::Access::ReadWrite);
+  game.execute("BEGIN IMMEDIATE");
+  choose(window->timeLimit(), YoungChildLimitMs);
+  game.execute("COMMIT");
+  ASSERT_EQ(said.size(), 1);
+  EXPECT_EQ(said.last(), "The time for an answer could not be saved: database is locked");
+  EXPECT_EQ(window->timeLimit().shownLimit(), DefaultTimeLimitMs);
+  EXPECT_EQ(fillOf(*window, 5, 5), FactGrid::fillOf(FactState::Slow));
+}
+
+// The game writes through a connection of its own, as another process does.
+TEST_F(ProgressView, FollowsTheRecordWhileTheGamePlaysBesideIt) {
+  auto window = open();
+  const auto shows = [&](const QString& count) {
+    return QTest::qWaitFor([&] { return window->grid().cell(6, 7).text() == count; },
+                           5 * ProgressWindow::FollowIntervalMs);
+  };
+  auto game = writer();
+  game->add(answer(6, 7, 42, 1000, Now));
+  EXPECT_TRUE(shows("1")) << "the record the game made";
+  EXPECT_TRUE(window->emptyNote().isHidden());
+  game->add(answer(6, 7, 41, 1000, Now + 1));
+  EXPECT_TRUE(shows("2"));
+  EXPECT_EQ(window->needsPractice().text(), "6 × 7: 1 wrong of the last 2");
+  EXPECT_EQ(window->chart().answersPerDay().back(), 2);
+  // The window holds nothing that keeps the game from folding its -wal into the file.
+  EXPECT_EQ(SqliteDatabase(file, SqliteDatabase::Access::ReadWrite)
+                .queryNumber("PRAGMA wal_checkpoint(TRUNCATE)"),
+            0);
+
+  game.reset();
+  for (const char* part : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + part);
+  EXPECT_TRUE(shows("")) << "the record removed";
+  EXPECT_FALSE(window->emptyNote().isHidden());
+  EXPECT_FALSE(window->forgetButton().isEnabled());
+}
+
+TEST_F(ProgressView, ANameWithoutAnswersIsSaidWithTheNamesThatHaveThem) {
+  writer("Anna")->add(answer(2, 2, 4, 1000, Now));
+  writer()->add(answer(2, 2, 4, 1000, Now));
+  const struct {
+    std::string player;
+    Language language;
+    QString said;
+  } cases[] = {
+      {"anna", Language::English,
+       "There are no answers for the name “anna”. The record has answers for: the player without "
+       "a name, “Anna”."},
+      {"anna", Language::Ukrainian,
+       "Для імені «anna» відповідей немає. У записі є відповіді для: гравця без імені, «Anna»."},
+      {"anna", Language::Russian,
+       "Для имени «anna» ответов нет. В записи есть ответы для: игрока без имени, «Anna»."},
+  };
+  for (const auto& c : cases) {
+    auto window = open(c.language, c.player);
+    EXPECT_FALSE(window->emptyNote().isHidden());
+    EXPECT_EQ(window->emptyNote().text(), c.said);
+  }
+  ProgressRecord::openForReading(file, "")->forget();
+  EXPECT_EQ(open()->emptyNote().text(),
+            "There are no answers without a player's name. The record has answers for: “Anna”.");
+  EXPECT_TRUE(open(Language::English, "Anna")->emptyNote().isHidden());
+}
+
+TEST_F(ProgressView, PractiseTheseNowStartsARoundForThePlayerInTheWindowsLanguage) {
+  writer("Anna")->add(answer(7, 8, 54, 3000, Now));
+  writer()->add(answer(7, 8, 54, 3000, Now));
+  const struct {
+    std::string player;
+    Language language;
+    QStringList arguments;
+  } cases[] = {
+      {"Anna", Language::Russian, {"--practice", "--player", "Anna", "--language", "ru"}},
+      {"", Language::Ukrainian, {"--practice", "--language", "uk"}},
+      {"", Language::English, {"--practice", "--language", "en"}},
+  };
+  for (const auto& c : cases) {
+    auto window = open(c.language, c.player);
+    QList<QStringList> started;
+    window->startGame = [&](const QStringList& arguments) {
+      started << arguments;
+      return true;
+    };
+    ASSERT_TRUE(window->practiseButton().isEnabled());
+    window->practiseButton().click();
+    EXPECT_EQ(started, QList<QStringList>{c.arguments});
+  }
+  EXPECT_EQ(open(Language::Russian)->practiseButton().text(), "Повторить их сейчас");
+
+  auto window = open();
+  QStringList said;
+  window->showProblem = [&](const QString&, const QString& text) { said << text; };
+  window->startGame = [](const QStringList&) { return false; };
+  window->practiseButton().click();
+  EXPECT_EQ(said, QStringList{"The game could not be started."});
+  for (int i = 1; i <= RecentAnswers; ++i) writer()->add(answer(7, 8, 56, 3000, Now + i));
+  EXPECT_FALSE(open()->practiseButton().isEnabled()) << "nothing needs practice";
 }
 
 TEST_F(ProgressView, ForgetsOnlyOnceConfirmed) {

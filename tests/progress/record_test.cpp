@@ -129,6 +129,58 @@ TEST_F(Record, OpensReadingAMissingFileAsEmptyWithoutMakingIt) {
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+// The parent's window asks every second while the game writes beside it.
+TEST_F(Record, AReaderSeesAnotherConnectionsAnswersAndItsFileComeGoAndComeBack) {
+  auto reader = ProgressRecord::openForReading(file, "");
+  EXPECT_FALSE(reader->changedOnDisk()) << "no file yet";
+  auto game = openForWriting();
+  EXPECT_TRUE(reader->changedOnDisk()) << "the game made the file";
+  game->add(answer(6, 7, 42, 1000, At));
+  EXPECT_TRUE(reader->changedOnDisk());
+  EXPECT_EQ(fact(reader->facts(), 6, 7).answers, 1);
+  EXPECT_FALSE(reader->changedOnDisk()) << "nothing since";
+  reader->setTimeLimitMs(YoungChildLimitMs);
+  EXPECT_FALSE(reader->changedOnDisk()) << "its own write is no news";
+
+  game.reset();
+  for (const char* part : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + part);
+  EXPECT_TRUE(reader->changedOnDisk()) << "the file went";
+  EXPECT_EQ(fact(reader->facts(), 6, 7).answers, 0);
+  EXPECT_FALSE(reader->changedOnDisk());
+
+  game = openForWriting();
+  game->add(answer(6, 7, 42, 1000, At));
+  EXPECT_TRUE(reader->changedOnDisk()) << "a new file";
+  EXPECT_EQ(fact(reader->facts(), 6, 7).answers, 1);
+}
+
+// A damaged record is moved aside with its -wal and -shm, and the game starts
+// a new one: the reader follows to it, and lets go of the old one without
+// touching the new one's -wal, which holds the latest answers.
+TEST_F(Record, AReaderFollowsARecordMovedAsideToTheNewOne) {
+  openForWriting()->add(answer(6, 7, 42, 1000, At));
+  auto reader = ProgressRecord::openForReading(file, "");
+  for (const char* part : {"", "-wal", "-shm"}) {
+    std::filesystem::rename(file.string() + part, file.string() + ".old" + part);
+  }
+  auto game = openForWriting();
+  game->add(answer(8, 8, 64, 1000, At));
+  ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal"));
+  EXPECT_TRUE(reader->changedOnDisk());
+  EXPECT_TRUE(std::filesystem::exists(file.string() + "-wal"));
+  EXPECT_EQ(fact(ProgressRecord::openForReading(file, "")->facts(), 8, 8).answers, 1);
+  EXPECT_EQ(fact(reader->facts(), 8, 8).answers, 1);
+  EXPECT_EQ(fact(reader->facts(), 6, 7).answers, 0);
+}
+
+// A parent may choose the limit before the child has ever played.
+TEST_F(Record, ATimeLimitSetBeforeTheFirstAnswerMakesTheRecord) {
+  ProgressRecord::openForReading(file, "Anna")->setTimeLimitMs(TypedAnswerLimitMs);
+  EXPECT_EQ(ProgressRecord::openForReading(file, "Anna")->timeLimitMs(), TypedAnswerLimitMs);
+  EXPECT_THROW(ProgressRecord::openForReading("", "Anna")->setTimeLimitMs(TypedAnswerLimitMs),
+               SqliteError);
+}
+
 TEST_F(Record, IsInWalModeWithItsSchemaVersion) {
   openForWriting()->add(answer(2, 2, 4, 1000, At));
   SqliteDatabase db(file, SqliteDatabase::Access::ReadWrite);
