@@ -7,13 +7,11 @@
 //
 //   zorvik_class_export_probe <folder> <runs>
 
-#include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTimer>
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -24,6 +22,8 @@
 
 #include "bench_table.h"
 #include "class_record/export_class.h"
+#include "folder_probe_main.h"
+#include "probe_timing.h"
 #include "progress/progress_record.h"
 #include "progress/record_queries.h"
 #include "progress_view/class_window.h"
@@ -32,7 +32,6 @@ namespace zorvik::bench {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr int Children = 30;
 constexpr int AnswersEach = 5'000;
@@ -40,15 +39,6 @@ constexpr int LargeFolderRecords = 1'000;
 constexpr double GoalRatio = 3;
 constexpr double GoalOpenMs = 1'000;
 constexpr double GoalStallMs = 100;
-
-double millisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 // A child's record of `answers` answers over the last months, one wrong in
 // five, written through the record's own statements in one transaction, and
@@ -185,16 +175,5 @@ int run(const fs::path& folder, int runs) {
 }  // namespace zorvik::bench
 
 int main(int argc, char* argv[]) {
-  if (argc != 3) {
-    std::cerr << "usage: zorvik_class_export_probe <folder> <runs>\n";
-    return 2;
-  }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  try {
-    return zorvik::bench::run(argv[1], std::max(1, std::atoi(argv[2])));
-  } catch (const std::exception& error) {
-    std::cerr << "zorvik_class_export_probe: " << error.what() << "\n";
-    return 1;
-  }
+  return zorvik::bench::runFolderProbe(argc, argv, "zorvik_class_export_probe", zorvik::bench::run);
 }

@@ -5,10 +5,7 @@
 //
 //   zorvik_progress_export_probe <folder> <runs>
 
-#include <QApplication>
 #include <QDateTime>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +16,8 @@
 #include <vector>
 
 #include "bench_table.h"
+#include "folder_probe_main.h"
+#include "probe_timing.h"
 #include "progress/answer_recorder.h"
 #include "progress/export_progress.h"
 #include "progress/record_practice_rounds.h"
@@ -30,21 +29,11 @@ namespace zorvik::bench {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr int Answers = 1'000'000;
 constexpr double GoalMs = 200;
 constexpr double GoalRatio = 1.5;
 constexpr double GoalRoundMs = 50;
-
-double millisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 // Ten years of play, a few hundred answers a day, one wrong in six, written
 // through the record's own statements in one transaction.
@@ -174,16 +163,6 @@ int run(const fs::path& folder, int runs) {
 }  // namespace zorvik::bench
 
 int main(int argc, char* argv[]) {
-  if (argc != 3) {
-    std::cerr << "usage: zorvik_progress_export_probe <folder> <runs>\n";
-    return 2;
-  }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  try {
-    return zorvik::bench::run(argv[1], std::max(1, std::atoi(argv[2])));
-  } catch (const std::exception& error) {
-    std::cerr << "zorvik_progress_export_probe: " << error.what() << "\n";
-    return 1;
-  }
+  return zorvik::bench::runFolderProbe(argc, argv, "zorvik_progress_export_probe",
+                                       zorvik::bench::run);
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench_table.h"
+#include "probe_timing.h"
 
 extern char** environ;
 
@@ -77,12 +78,6 @@ Launch launch(const std::string& program) {
   }
   return {static_cast<double>(firstPaintNs - startNs) / 1e6,
           static_cast<double>(usage.ru_maxrss) / 1024.0};
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 }  // namespace
