@@ -23,7 +23,9 @@ std::string classCsv(const std::vector<ClassChild>& children) {
   std::string csv = std::string("player,") + FactCsvColumns + '\n';
   for (const ClassChild& child : children) {
     const std::string player = csvField(child.name);
-    for (const FactSummary& fact : child.facts) csv += player + ',' + factCsvRow(fact) + '\n';
+    for (std::size_t index = 0; index < child.facts.size(); ++index) {
+      csv += player + ',' + factCsvRow(child.facts[index], child.stateOf(index)) + '\n';
+    }
   }
   return csv;
 }

@@ -8,7 +8,7 @@
 namespace zorvik {
 
 // The header and one row per child and fact, the children by name:
-// player,factor_a,factor_b,answers,right,wrong,median_answer_ms,last_answered
+// player,factor_a,factor_b,answers,right,wrong,median_answer_ms,last_answered,state
 // where the columns after the player's are those of the record's own CSV.
 std::string classCsv(const std::vector<ClassChild>& children);
 

@@ -6,7 +6,6 @@
 #include "class_record/file_answers.h"
 #include "class_record/merged_facts.h"
 #include "class_record/record_files.h"
-#include "progress/fact_mastery.h"
 
 namespace zorvik {
 namespace {
@@ -16,6 +15,23 @@ namespace fs = std::filesystem;
 std::string unnamedPlayersName(const fs::path& file, const fs::path& folder) {
   return file.lexically_relative(folder).replace_extension().generic_string();
 }
+
+// A child's answers out of every file that holds him, and the time limit of
+// the file with his latest answer.
+struct ChildAnswers {
+  std::vector<ClassAnswer> answers;
+  std::int64_t timeLimitMs = DefaultTimeLimitMs;
+  std::int64_t latestAnswerMs = 0;
+
+  void add(const PlayerAnswers& player) {
+    answers.insert(answers.end(), player.answers.begin(), player.answers.end());
+    for (const ClassAnswer& answer : player.answers) {
+      if (answer.answeredAtMs < latestAnswerMs) continue;
+      latestAnswerMs = answer.answeredAtMs;
+      timeLimitMs = player.timeLimitMs;
+    }
+  }
+};
 
 }  // namespace
 
@@ -34,22 +50,30 @@ std::optional<std::int64_t> ClassChild::lastPlayedMs() const {
   return last;
 }
 
-int ClassChild::factsRightLately() const {
-  return static_cast<int>(std::count_if(facts.begin(), facts.end(), rightLately));
+FactState ClassChild::stateOf(std::size_t factIndex) const {
+  return zorvik::stateOf(reviews[factIndex], timeLimitMs);
+}
+
+int ClassChild::factsKnown() const {
+  int known = 0;
+  for (std::size_t index = 0; index < reviews.size(); ++index) {
+    const FactState state = stateOf(index);
+    if (state == FactState::Known || state == FactState::Mastered) ++known;
+  }
+  return known;
 }
 
 ClassRecord readClass(const fs::path& folder, const ClassReadProgress& progress) {
   const std::vector<fs::path> files = recordFilesIn(folder);
   ClassRecord record;
-  std::map<std::string, std::vector<ClassAnswer>> answersByChild;
+  std::map<std::string, ChildAnswers> answersByChild;
   for (std::size_t done = 0; done < files.size(); ++done) {
     const fs::path& file = files[done];
     try {
       for (PlayerAnswers& player : readFileAnswers(file)) {
         const std::string name =
             player.player.empty() ? unnamedPlayersName(file, folder) : player.player;
-        std::vector<ClassAnswer>& answers = answersByChild[name];
-        answers.insert(answers.end(), player.answers.begin(), player.answers.end());
+        answersByChild[name].add(player);
       }
       ++record.recordsRead;
     } catch (const std::exception& error) {
@@ -57,8 +81,10 @@ ClassRecord readClass(const fs::path& folder, const ClassReadProgress& progress)
     }
     if (progress) progress(done + 1, files.size());
   }
-  for (auto& [name, answers] : answersByChild) {
-    record.children.push_back({name, mergedFacts(std::move(answers))});
+  for (auto& [name, child] : answersByChild) {
+    MergedFacts merged = mergedFacts(std::move(child.answers), child.timeLimitMs);
+    record.children.push_back(
+        {name, std::move(merged.facts), std::move(merged.reviews), child.timeLimitMs});
   }
   return record;
 }
@@ -67,11 +93,22 @@ std::array<ClassFactCount, FactCount> classFactCounts(const std::vector<ClassChi
   std::array<ClassFactCount, FactCount> counts{};
   for (const ClassChild& child : children) {
     for (std::size_t index = 0; index < child.facts.size(); ++index) {
-      if (rightLately(child.facts[index])) ++counts[index].rightLately;
-      if (needsPractice(child.facts[index])) ++counts[index].needPractice;
+      ++counts[index][static_cast<std::size_t>(child.stateOf(index))];
     }
   }
   return counts;
+}
+
+FactState mostCommonState(const ClassFactCount& count) {
+  FactState most = FactState::NotAsked;
+  int children = 0;
+  for (std::size_t state = 1; state < count.size(); ++state) {
+    if (count[state] > children) {
+      children = count[state];
+      most = static_cast<FactState>(state);
+    }
+  }
+  return most;
 }
 
 }  // namespace zorvik

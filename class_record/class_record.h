@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "progress/fact_review.h"
 #include "progress/recorded_answer.h"
 
 namespace zorvik {
@@ -20,11 +21,16 @@ struct ClassChild {
   // The player's name; a file's unnamed player is named after the file, as
   // its path in the folder without ".sqlite".
   std::string name;
-  std::vector<FactSummary> facts;  // all FactCount, by factor_a, then factor_b
+  std::vector<FactSummary> facts;   // all FactCount, by factor_a, then factor_b
+  std::vector<FactReview> reviews;  // the same facts with their schedule
+  // The child's time for an answer, as the file with his latest answer keeps it.
+  std::int64_t timeLimitMs = DefaultTimeLimitMs;
 
   std::int64_t answers() const;
   std::optional<std::int64_t> lastPlayedMs() const;
-  int factsRightLately() const;
+  FactState stateOf(std::size_t factIndex) const;
+  // The facts known or mastered.
+  int factsKnown() const;
 };
 
 struct UnreadFile {
@@ -47,12 +53,12 @@ using ClassReadProgress = std::function<void(std::size_t done, std::size_t total
 // itself cannot be read.
 ClassRecord readClass(const std::filesystem::path& folder, const ClassReadProgress& progress = {});
 
-// For each fact, how many children have it right lately and how many need
-// practice on it.
-struct ClassFactCount {
-  int rightLately = 0;
-  int needPractice = 0;
-};
+// For each fact, how many children are in each of its states, by FactState.
+using ClassFactCount = std::array<int, FactStateCount>;
 std::array<ClassFactCount, FactCount> classFactCounts(const std::vector<ClassChild>& children);
+// The state most of the children asked the fact are in, the weaker of two
+// that tie, so that a fact the class struggles with stands out; not asked
+// when no child was asked it.
+FactState mostCommonState(const ClassFactCount& count);
 
 }  // namespace zorvik

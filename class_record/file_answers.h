@@ -5,10 +5,17 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace zorvik {
+
+// The file is read as it stands on its own, and the answers still in the -wal
+// file beside it would be left out without a word.
+class AnswersLeftInWalError : public std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 struct ClassAnswer {
   std::int64_t answeredAtMs = 0;
@@ -22,11 +29,14 @@ struct ClassAnswer {
 struct PlayerAnswers {
   std::string player;
   std::vector<ClassAnswer> answers;  // in the order they were recorded
+  std::int64_t timeLimitMs = 0;      // the player's time for an answer, as the file keeps it
 };
 
 // Each player of the file with his answers, the facts outside the tables left
-// out. Throws SqliteError for a file that is not a database or is damaged,
-// NewerRecordError and ForeignFileError as their names say.
+// out; an empty file is a record with no answers yet. Throws SqliteError for
+// a file that is not a database or is damaged, NewerRecordError and
+// ForeignFileError as their names say, and AnswersLeftInWalError for a file
+// whose -wal beside it still holds answers.
 std::vector<PlayerAnswers> readFileAnswers(const std::filesystem::path& file);
 
 }  // namespace zorvik

@@ -1,8 +1,9 @@
 #include "class_record/merged_facts.h"
 
 #include <algorithm>
-#include <bit>
 #include <numeric>
+
+#include "progress/fact_judge.h"
 
 namespace zorvik {
 namespace {
@@ -29,10 +30,6 @@ std::vector<ClassAnswer> withoutCopies(std::vector<ClassAnswer> answers) {
   return once;
 }
 
-std::size_t indexOf(int factorA, int factorB) {
-  return static_cast<std::size_t>((factorA - FirstTable) * FactorsPerTable + factorB - 1);
-}
-
 // The median as the record takes it: the mean of the two middle times of an
 // even count, rounded down.
 std::int64_t median(std::vector<std::int64_t>& times) {
@@ -42,28 +39,28 @@ std::int64_t median(std::vector<std::int64_t>& times) {
 
 }  // namespace
 
-std::vector<FactSummary> mergedFacts(std::vector<ClassAnswer> answers) {
+MergedFacts mergedFacts(std::vector<ClassAnswer> answers, std::int64_t limitMs) {
   std::vector<FactSummary> facts = unaskedFacts();
   std::vector<std::vector<std::int64_t>> times(facts.size());
-  std::vector<unsigned> recentBits(facts.size(), 0);
+  FactJudge judge(limitMs);
   for (const ClassAnswer& answer : withoutCopies(std::move(answers))) {
-    const std::size_t index = indexOf(answer.factorA, answer.factorB);
+    const std::size_t index = factIndex(answer.factorA, answer.factorB);
     FactSummary& fact = facts[index];
     ++fact.answers;
     if (answer.right) ++fact.right;
     fact.lastAnsweredMs =
         std::max(fact.lastAnsweredMs.value_or(answer.answeredAtMs), answer.answeredAtMs);
-    fact.recentAnswers = std::min(fact.recentAnswers + 1, RecentAnswers);
-    recentBits[index] =
-        ((recentBits[index] << 1) | (answer.right ? 1U : 0U)) & ((1U << RecentAnswers) - 1);
     times[index].push_back(answer.answerMs);
+    judge.add({.factorA = answer.factorA,
+               .factorB = answer.factorB,
+               .right = answer.right,
+               .answerMs = answer.answerMs,
+               .answeredAtMs = answer.answeredAtMs});
   }
   for (std::size_t index = 0; index < facts.size(); ++index) {
-    if (times[index].empty()) continue;
-    facts[index].recentRight = std::popcount(recentBits[index]);
-    facts[index].medianAnswerMs = median(times[index]);
+    if (!times[index].empty()) facts[index].medianAnswerMs = median(times[index]);
   }
-  return facts;
+  return {std::move(facts), judge.reviews()};
 }
 
 }  // namespace zorvik

@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "progress/fact_mastery.h"
+#include "progress/practice_round.h"
 #include "progress/progress_csv.h"
 #include "progress/progress_record.h"
 
@@ -26,8 +26,10 @@ constexpr std::int64_t FourWeeksMs = 28LL * 24 * 60 * 60 * 1000;
 void summarise(zorvik::ProgressRecord& record) {
   const auto facts = record.facts();
   if (facts.size() != zorvik::FactCount) __builtin_trap();
-  zorvik::factsNeedingPractice(facts, 5);
-  zorvik::progressCsv(facts);
+  const auto reviews = record.reviews();
+  const std::int64_t limitMs = record.timeLimitMs();
+  zorvik::factsNeedingPractice(reviews, Now / 86'400'000, limitMs, 5);
+  zorvik::progressCsv(facts, reviews, limitMs);
   record.answersPerDay(Now - FourWeeksMs, Now);
 }
 

@@ -17,18 +17,17 @@ int exportProgress(const std::string& file, const std::string& player) {
 int exportProgress(const std::optional<std::filesystem::path>& recordFile, const std::string& file,
                    const std::string& player, std::ostream& standardOutput, std::ostream& errors) {
   const std::filesystem::path record = recordFile.value_or(std::filesystem::path());
-  std::vector<FactSummary> facts;
+  std::string csv;
   std::string unknownPlayer;
   try {
     const std::unique_ptr<ProgressRecord> read = ProgressRecord::openForReading(record, player);
-    facts = read->facts();
+    csv = progressCsv(read->facts(), read->reviews(), read->timeLimitMs());
     unknownPlayer = unknownPlayerLine(*read, player);
   } catch (const std::exception& error) {
     errors << "zorvik: the progress record " << record.string()
            << " cannot be read: " << error.what() << std::endl;
     return 1;
   }
-  const std::string csv = progressCsv(facts);
   if (file == "-") {
     standardOutput << csv;
     standardOutput.flush();

@@ -28,13 +28,22 @@ bool withinLimit(std::int64_t answerMs, std::int64_t limitMs) {
   return limitMs == NoTimeLimit || answerMs <= limitMs;
 }
 
-FactReview afterAnswer(FactReview fact, bool rightAnswer, std::int64_t answerMs,
-                       std::int64_t answeredAtMs, std::int64_t day, std::int64_t limitMs) {
+bool isRetry(const FactAnswer& answer, const FactAnswer* previous) {
+  return previous != nullptr && !previous->right && previous->factorA == answer.factorA &&
+         previous->factorB == answer.factorB;
+}
+
+FactReview afterAnswer(FactReview fact, const FactAnswer& answer, const FactAnswer* previous,
+                       std::int64_t day, std::int64_t limitMs) {
+  ++fact.answers;
+  fact.lastAnsweredMs = std::max(fact.lastAnsweredMs, answer.answeredAtMs);
+  if (isRetry(answer, previous)) return fact;
+
+  const bool rightAnswer = answer.right;
+  const std::int64_t answerMs = answer.answerMs;
   std::shift_right(fact.latest.begin(), fact.latest.end(), 1);
   fact.latest[0] = {rightAnswer, answerMs};
   fact.tries = std::min(fact.tries + 1, TriesJudged);
-  ++fact.answers;
-  fact.lastAnsweredMs = std::max(fact.lastAnsweredMs, answeredAtMs);
 
   if (!rightAnswer) {
     fact.box = 0;
@@ -60,10 +69,15 @@ FactState stateOf(const FactReview& fact, std::int64_t limitMs) {
   if (known(fact, limitMs)) {
     return fact.knownDays >= KnownDaysToMaster ? FactState::Mastered : FactState::Known;
   }
+  if (count(fact, quickRight, limitMs) == fact.tries) return FactState::RightSoFar;
   // Right lately: the one answer there is, or 2 of the latest 2 or 3.
   const bool rightLately = count(fact, right, limitMs) >= std::min(fact.tries, QuickTriesToKnow);
   const bool slowRight = count(fact, right, limitMs) > count(fact, quickRight, limitMs);
   return rightLately && slowRight ? FactState::Slow : FactState::Learning;
+}
+
+bool needsPractice(FactState state) {
+  return state == FactState::Learning || state == FactState::Slow;
 }
 
 bool wrongLately(const FactReview& fact) {

@@ -32,8 +32,10 @@ inline constexpr int KnownDaysToMaster = 2;
 inline constexpr std::array<std::int64_t, 5> BoxGapDays = {0, 1, 3, 7, 14};
 inline constexpr int LastBox = static_cast<int>(BoxGapDays.size()) - 1;
 
-enum class FactState { NotAsked, Learning, Slow, Known, Mastered };
-inline constexpr int FactStateCount = 5;
+// RightSoFar: every first try right and quick, but still too few to call the
+// fact known; nothing there says "mistake".
+enum class FactState { NotAsked, Learning, Slow, RightSoFar, Known, Mastered };
+inline constexpr int FactStateCount = 6;
 
 struct Try {
   bool right = false;
@@ -41,31 +43,50 @@ struct Try {
   bool operator==(const Try&) const = default;
 };
 
+// One answer as the rules judge it.
+struct FactAnswer {
+  int factorA = 0;
+  int factorB = 0;
+  bool right = false;
+  std::int64_t answerMs = 0;      // from the question's appearing
+  std::int64_t answeredAtMs = 0;  // milliseconds since 1970-01-01 UTC
+};
+
+// The game keeps a question until it is answered right, so an answer that
+// follows a wrong one to the same fact is a pick among the cells left, not the
+// fact remembered: a retry. Only the first try at a question judges the fact.
+// `previous` is the player's answer just before, whatever its fact.
+bool isRetry(const FactAnswer& answer, const FactAnswer* previous);
+
 struct FactReview {
   int factorA = 0;
   int factorB = 0;
-  std::int64_t answers = 0;
+  std::int64_t answers = 0;  // first tries and retries
   std::int64_t lastAnsweredMs = 0;
-  int tries = 0;                        // how many of `latest` hold a try, at most TriesJudged
+  int tries = 0;  // how many of `latest` hold a first try, at most TriesJudged
   std::array<Try, TriesJudged> latest;  // the newest first
   int box = 0;                          // 0..LastBox
   std::int64_t dueDay = 0;              // the day from which the fact is due again
   int knownDays = 0;                    // different days it was known on, since it last was not
   std::int64_t lastKnownDay = 0;
+  bool operator==(const FactReview&) const = default;
 };
 
-// The fact after one more answer, given on `day` with `limitMs` in force.
-// A wrong answer starts the fact again in the first box, due at once; a quick
-// right answer on or after its due day moves it up a box; a slow one then
-// keeps its box and comes back after the box's gap, a day at least; an answer
-// before the fact is due leaves the schedule.
-FactReview afterAnswer(FactReview fact, bool right, std::int64_t answerMs,
-                       std::int64_t answeredAtMs, std::int64_t day, std::int64_t limitMs);
+// The fact after one more answer to it, given on `day` with `limitMs` in
+// force; `previous` as for isRetry. A retry counts among the answers and moves
+// nothing else. A wrong first try starts the fact again in the first box, due
+// at once; a quick right one on or after its due day moves it up a box; a
+// slow one then keeps its box and comes back after the box's gap, a day at
+// least; a first try before the fact is due leaves the schedule.
+FactReview afterAnswer(FactReview fact, const FactAnswer& answer, const FactAnswer* previous,
+                       std::int64_t day, std::int64_t limitMs);
 
 bool withinLimit(std::int64_t answerMs, std::int64_t limitMs);
 FactState stateOf(const FactReview& fact, std::int64_t limitMs);
-// A wrong answer among the latest tries.
+// A wrong first try among the latest ones.
 bool wrongLately(const FactReview& fact);
+// The states the parent is asked to practise: learning, or right but slow.
+bool needsPractice(FactState state);
 bool isDue(const FactReview& fact, std::int64_t today);
 
 // Every fact of the tables, by factor_a, then factor_b, none of them asked yet.

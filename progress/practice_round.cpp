@@ -7,24 +7,27 @@
 namespace zorvik {
 namespace {
 
-enum class Need { WrongLately, Due, Slow, NeverAsked, LeastRecent };
+// The facts the grid shows as needing practice come first, so that a round
+// started from the parent's list deals the facts on it.
+enum class Need { Learning, Slow, Due, NeverAsked, LeastRecent };
 
 Need needOf(const FactReview& fact, std::int64_t today, std::int64_t limitMs) {
-  if (wrongLately(fact)) return Need::WrongLately;
+  const FactState state = stateOf(fact, limitMs);
+  if (state == FactState::Learning) return Need::Learning;
+  if (state == FactState::Slow) return Need::Slow;
   if (isDue(fact, today)) return Need::Due;
-  if (fact.tries == 0) return Need::NeverAsked;
-  if (stateOf(fact, limitMs) == FactState::Slow) return Need::Slow;
+  if (state == FactState::NotAsked) return Need::NeverAsked;
   return Need::LeastRecent;
 }
 
-bool isHard(Need need) { return need == Need::WrongLately || need == Need::NeverAsked; }
+bool isHard(Need need) { return need == Need::Learning || need == Need::NeverAsked; }
 
 struct Ranked {
   const FactReview* fact;
   Need need;
 };
 
-// Within a need: the most wrong lately first; among due facts the one whose
+// Within a need: the most wrong first tries lately first; among due facts the one whose
 // wait would first grow longer than its gap; the lowest table first; the
 // least recently answered first.
 auto rankKey(const Ranked& r) {
@@ -37,14 +40,31 @@ auto rankKey(const Ranked& r) {
                          f.factorB);
 }
 
-}  // namespace
-
-PracticeRound choosePracticeRound(const std::vector<FactReview>& facts, std::int64_t today,
-                                  std::int64_t limitMs) {
+std::vector<Ranked> ranked(const std::vector<FactReview>& facts, std::int64_t today,
+                           std::int64_t limitMs) {
   std::vector<Ranked> ranked;
   for (const FactReview& fact : facts) ranked.push_back({&fact, needOf(fact, today, limitMs)});
   std::stable_sort(ranked.begin(), ranked.end(),
                    [](const Ranked& a, const Ranked& b) { return rankKey(a) < rankKey(b); });
+  return ranked;
+}
+
+}  // namespace
+
+std::vector<FactReview> factsNeedingPractice(const std::vector<FactReview>& facts,
+                                             std::int64_t today, std::int64_t limitMs,
+                                             std::size_t limit) {
+  std::vector<FactReview> needing;
+  for (const Ranked& r : ranked(facts, today, limitMs)) {
+    if (needing.size() == limit) break;
+    if (r.need == Need::Learning || r.need == Need::Slow) needing.push_back(*r.fact);
+  }
+  return needing;
+}
+
+PracticeRound choosePracticeRound(const std::vector<FactReview>& facts, std::int64_t today,
+                                  std::int64_t limitMs) {
+  const std::vector<Ranked> ranked = zorvik::ranked(facts, today, limitMs);
 
   PracticeRound round{};
   int taken = 0;

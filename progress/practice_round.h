@@ -3,6 +3,7 @@
 // Which nine facts a practice round asks, from where each fact stands.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,11 +22,18 @@ struct PracticeFact {
 };
 using PracticeRound = std::array<PracticeFact, QuestionsInPracticeRound>;
 
-// Nine facts with nine different products, taken in this order: facts wrong
-// among their latest tries (the most wrong first), facts due for review (the
-// one whose wait would first outgrow its gap first), slow facts, facts never asked (the lowest
-// table first), then the least recently answered. `facts` holds every fact of the tables.
+// Nine facts with nine different products, taken in this order: facts still
+// learning (the most wrong first tries lately first), right but slow ones,
+// facts due for review (the one whose wait would first outgrow its gap
+// first), facts never asked (the lowest table first), then the least recently
+// answered. `facts` holds every fact of the tables.
 PracticeRound choosePracticeRound(const std::vector<FactReview>& facts, std::int64_t today,
                                   std::int64_t limitMs);
+
+// The facts that need practice, learning ones, then right but slow ones, in
+// the order a round takes them, at most `limit`: the parent's list.
+std::vector<FactReview> factsNeedingPractice(const std::vector<FactReview>& facts,
+                                             std::int64_t today, std::int64_t limitMs,
+                                             std::size_t limit);
 
 }  // namespace zorvik

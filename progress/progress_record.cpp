@@ -1,7 +1,6 @@
 #include "progress/progress_record.h"
 
 #include <algorithm>
-#include <bit>
 #include <numeric>
 #include <system_error>
 
@@ -28,13 +27,6 @@ void checkForWriting(SqliteDatabase& db) {
   bringSchemaUpToDate(db);
 }
 
-void checkForReading(SqliteDatabase& db) {
-  const std::int64_t version = db.queryNumber("PRAGMA user_version");
-  if (version < ProgressRecord::OldestReadableVersion || version > ProgressRecord::SchemaVersion) {
-    throw SqliteError(SQLITE_NOTADB, "the file is not a progress record this version can read");
-  }
-}
-
 std::unique_ptr<SqliteDatabase> openChecked(const std::filesystem::path& file) {
   auto db = std::make_unique<SqliteDatabase>(file, SqliteDatabase::Access::ReadWriteCreate);
   sqlite3_busy_timeout(db->handle(), BusyTimeoutMs);
@@ -51,12 +43,31 @@ bool isDamage(const SqliteError& error) {
   return error.code() == SQLITE_NOTADB || error.code() == SQLITE_CORRUPT;
 }
 
+// How many of a fact's latest answers its totals keep the rightness of, in
+// recent_bits.
+constexpr int RecentAnswers = 5;
+
 // Totals that no run of answers adds up to: the file was damaged.
 bool totalsCannotBe(std::int64_t answers, std::int64_t right, std::int64_t recentAnswers,
                     std::int64_t recentBits) {
   return answers < 1 || right < 0 || right > answers || recentAnswers < 0 ||
          recentAnswers > std::min<std::int64_t>(answers, RecentAnswers) || recentBits < 0 ||
          recentBits >= (std::int64_t{1} << recentAnswers);
+}
+
+// The player's answer before one given at `atMs` and being added, if there
+// is one.
+std::optional<FactAnswer> answerBefore(SqliteDatabase& db, const std::string& player,
+                                       std::int64_t atMs) {
+  SqliteStatement row(db, record_queries::AnswerBefore);
+  row.bind(1, player);
+  row.bind(2, atMs);
+  if (!row.step()) return std::nullopt;
+  return FactAnswer{.factorA = static_cast<int>(row.number(0)),
+                    .factorB = static_cast<int>(row.number(1)),
+                    .right = row.number(2) != 0,
+                    .answerMs = row.number(3),
+                    .answeredAtMs = row.number(4)};
 }
 
 class ReadTransaction {
@@ -97,8 +108,8 @@ std::unique_ptr<ProgressRecord> ProgressRecord::openForReading(const std::filesy
                                                                std::string player) {
   std::unique_ptr<ProgressRecord> record(new ProgressRecord(nullptr, std::move(player)));
   record->file_ = file;
-  std::error_code missing;
-  if (std::filesystem::exists(file, missing)) record->openFile();
+  // An empty file is a record the game has only just begun: no answers yet.
+  if (recordFileIdentity(file)) record->openFile();
   return record;
 }
 
@@ -110,7 +121,7 @@ void ProgressRecord::openFile() {
   // WAL file needs its shared memory. The file is never made here.
   auto db = std::make_unique<SqliteDatabase>(file_, SqliteDatabase::Access::ReadWrite);
   sqlite3_busy_timeout(db->handle(), BusyTimeoutMs);
-  checkForReading(*db);
+  checkSchemaForReading(*db);
   dataVersion_ = db->queryNumber("PRAGMA data_version");
   db_ = std::move(db);
   identity_ = identity;
@@ -143,7 +154,7 @@ std::unique_ptr<ProgressRecord> ProgressRecord::openCopyForWriting(std::string_v
 std::unique_ptr<ProgressRecord> ProgressRecord::openCopyForReading(std::string_view bytes,
                                                                    std::string player) {
   std::unique_ptr<SqliteDatabase> db = SqliteDatabase::inMemory(bytes);
-  checkForReading(*db);
+  checkSchemaForReading(*db);
   return std::unique_ptr<ProgressRecord>(new ProgressRecord(std::move(db), std::move(player)));
 }
 
@@ -151,6 +162,7 @@ void ProgressRecord::add(const RecordedAnswer& answer) {
   const JudgedAnswer& judged = answer.judged;
   db_->execute("BEGIN IMMEDIATE");
   try {
+    const std::optional<FactAnswer> previous = answerBefore(*db_, player_, answer.answeredAtMs);
     SqliteStatement row(*db_, record_queries::AddAnswer);
     row.bind(1, player_);
     row.bind(2, answer.answeredAtMs);
@@ -168,11 +180,15 @@ void ProgressRecord::add(const RecordedAnswer& answer) {
     totals.bind(4, judged.right ? 1 : 0);
     totals.bind(5, answer.answeredAtMs);
     totals.step();
-    const std::int64_t limitMs = readTimeLimit(*db_, player_);
+    const FactAnswer judging{.factorA = judged.factorA,
+                             .factorB = judged.factorB,
+                             .right = judged.right,
+                             .answerMs = judged.answerMs,
+                             .answeredAtMs = answer.answeredAtMs};
     saveReview(*db_, player_,
-               afterAnswer(readReview(*db_, player_, judged.factorA, judged.factorB), judged.right,
-                           judged.answerMs, answer.answeredAtMs,
-                           localDayNumber(answer.answeredAtMs), limitMs));
+               afterAnswer(readReview(*db_, player_, judged.factorA, judged.factorB), judging,
+                           previous ? &*previous : nullptr, localDayNumber(answer.answeredAtMs),
+                           readTimeLimit(*db_, player_)));
     db_->execute("COMMIT");
   } catch (...) {
     sqlite3_exec(db_->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -200,19 +216,15 @@ std::vector<FactSummary> ProgressRecord::facts() {
   while (totals.step()) {
     const std::int64_t a = totals.number(0);
     const std::int64_t b = totals.number(1);
-    if (a < FirstTable || a > LastTable || b < 1 || b > FactorsPerTable) continue;
-    FactSummary& fact = facts[static_cast<std::size_t>((a - FirstTable) * FactorsPerTable + b - 1)];
+    if (!isTableFact(a, b)) continue;
+    FactSummary& fact = facts[factIndex(a, b)];
     fact.answers = totals.number(2);
     fact.right = totals.number(3);
     fact.lastAnsweredMs = totals.number(4);
-    const std::int64_t recentAnswers = totals.number(5);
-    const std::int64_t recentBits = totals.number(6);
-    if (totalsCannotBe(fact.answers, fact.right, recentAnswers, recentBits)) {
+    if (totalsCannotBe(fact.answers, fact.right, totals.number(5), totals.number(6))) {
       throw SqliteError(SQLITE_CORRUPT, "the totals of " + std::to_string(a) + " x " +
                                             std::to_string(b) + " are damaged");
     }
-    fact.recentAnswers = static_cast<int>(recentAnswers);
-    fact.recentRight = std::popcount(static_cast<unsigned>(recentBits));
 
     // An even count has two middle times; the median is their mean, rounded down.
     middle.reset();
@@ -255,7 +267,7 @@ void ProgressRecord::forget() {
   try {
     std::vector<const char*> forgetting = {record_queries::ForgetAnswers,
                                            record_queries::ForgetTotals};
-    if (keepsSchedule()) forgetting.push_back(record_queries::ForgetReviews);
+    if (schemaVersion() >= 2) forgetting.push_back(record_queries::ForgetReviews);
     for (const char* sql : forgetting) {
       SqliteStatement statement(*db_, sql);
       statement.bind(1, player_);
@@ -290,16 +302,18 @@ void ProgressRecord::saveCopy(const std::filesystem::path& file, CopyOf which) {
   }
 }
 
-bool ProgressRecord::keepsSchedule() { return db_->queryNumber("PRAGMA user_version") >= 2; }
+std::int64_t ProgressRecord::schemaVersion() { return db_->queryNumber("PRAGMA user_version"); }
 
 std::vector<FactReview> ProgressRecord::reviews() {
   if (!db_) return unaskedReviews();
   const ReadTransaction snapshot(*db_);
-  return keepsSchedule() ? readReviews(*db_, player_) : replayReviews(*db_, player_);
+  if (schemaVersion() == SchemaVersion) return readReviews(*db_, player_);
+  return replayReviews(*db_, player_, timeLimitMs());
 }
 
+// The settings came with the second schema.
 std::int64_t ProgressRecord::timeLimitMs() {
-  if (!db_ || !keepsSchedule()) return DefaultTimeLimitMs;
+  if (!db_ || schemaVersion() < 2) return DefaultTimeLimitMs;
   return readTimeLimit(*db_, player_);
 }
 

@@ -63,9 +63,9 @@ class ProgressRecord {
   // beside it, to carry on a USB stick. Throws SqliteError, or
   // std::system_error when `file` cannot be written.
   void saveCopy(const std::filesystem::path& file, CopyOf which);
-  // Every fact with its schedule, by factor_a, then factor_b. A record of the
-  // first version, opened for reading, has its schedule replayed from the
-  // answers in memory and is not written to.
+  // Every fact with its schedule, by factor_a, then factor_b. A record from
+  // before the schedule judged first tries alone, opened for reading, has it
+  // judged afresh from the answers in memory and is not written to.
   std::vector<FactReview> reviews();
   // The player's time limit, DefaultTimeLimitMs until a parent sets one.
   std::int64_t timeLimitMs();
@@ -85,13 +85,13 @@ class ProgressRecord {
   bool changedOnDisk();
 
   // The schema this build writes; a file's user_version.
-  static constexpr int SchemaVersion = 2;
+  static constexpr int SchemaVersion = 3;
   // The oldest schema this build reads without bringing it up to date.
   static constexpr int OldestReadableVersion = 1;
 
  private:
   ProgressRecord(std::unique_ptr<SqliteDatabase> db, std::string player);
-  bool keepsSchedule();
+  std::int64_t schemaVersion();
   // Opens file_ for reading, as it is now.
   void openFile();
 

@@ -108,14 +108,21 @@ inline constexpr const char* SaveFactReview =
     "INSERT OR REPLACE INTO fact_reviews VALUES "
     "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)";
 
-// Every answer of every player, fact by fact, in the order given: the
-// schedule of a record from before it kept one is replayed from them.
+// Every answer of every player, player by player in the order given: the
+// schedule of a record from before it judged first tries is replayed from
+// them.
 inline constexpr const char* AnswersInOrder =
     "SELECT player, factor_a, factor_b, is_right, answer_ms, answered_at FROM answers "
-    "ORDER BY player, factor_a, factor_b, answered_at, id";
+    "ORDER BY player, answered_at, id";
 inline constexpr const char* AnswersOfPlayerInOrder =
     "SELECT player, factor_a, factor_b, is_right, answer_ms, answered_at FROM answers "
-    "WHERE player = ?1 ORDER BY factor_a, factor_b, answered_at, id";
+    "WHERE player = ?1 ORDER BY answered_at, id";
+
+// The player's answer before one given at ?2, whatever its fact, as the
+// replay orders them: a retry is told by it.
+inline constexpr const char* AnswerBefore =
+    "SELECT factor_a, factor_b, is_right, answer_ms, answered_at FROM answers "
+    "WHERE player = ?1 AND answered_at <= ?2 ORDER BY answered_at DESC, id DESC LIMIT 1";
 
 inline constexpr const char* TimeLimit =
     "SELECT time_limit_ms FROM player_settings WHERE player = ?1";
@@ -127,5 +134,6 @@ inline constexpr const char* Players = "SELECT DISTINCT player FROM fact_totals 
 inline constexpr const char* ForgetAnswers = "DELETE FROM answers WHERE player = ?1";
 inline constexpr const char* ForgetTotals = "DELETE FROM fact_totals WHERE player = ?1";
 inline constexpr const char* ForgetReviews = "DELETE FROM fact_reviews WHERE player = ?1";
+inline constexpr const char* ForgetEveryReview = "DELETE FROM fact_reviews";
 
 }  // namespace zorvik::record_queries

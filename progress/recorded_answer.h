@@ -2,6 +2,7 @@
 
 // What the record keeps of an answer and what it tells of a fact.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -21,8 +22,14 @@ inline constexpr int LastTable = 9;
 inline constexpr int FactorsPerTable = 9;
 inline constexpr int FactCount = (LastTable - FirstTable + 1) * FactorsPerTable;
 
-// How many of a fact's latest answers tell whether it is known lately.
-inline constexpr int RecentAnswers = 5;
+constexpr bool isTableFact(std::int64_t factorA, std::int64_t factorB) {
+  return factorA >= FirstTable && factorA <= LastTable && factorB >= 1 &&
+         factorB <= FactorsPerTable;
+}
+// Where a fact of the tables stands among all FactCount, by factor_a, then factor_b.
+constexpr std::size_t factIndex(std::int64_t factorA, std::int64_t factorB) {
+  return static_cast<std::size_t>((factorA - FirstTable) * FactorsPerTable + factorB - 1);
+}
 
 struct FactSummary {
   int factorA = 0;
@@ -32,8 +39,6 @@ struct FactSummary {
   std::int64_t wrong() const { return answers - right; }
   std::optional<std::int64_t> medianAnswerMs;
   std::optional<std::int64_t> lastAnsweredMs;
-  int recentAnswers = 0;  // the latest answers, at most RecentAnswers
-  int recentRight = 0;    // of those, the right ones
 };
 
 // Every fact in order, by factor_a, then factor_b, none of them asked yet.

@@ -1,21 +1,14 @@
 #include "progress/review_store.h"
 
 #include <algorithm>
+#include <optional>
 
-#include "progress/local_day.h"
+#include "progress/fact_judge.h"
 #include "progress/record_queries.h"
 #include "progress/recorded_answer.h"
 
 namespace zorvik {
 namespace {
-
-std::size_t indexOf(std::int64_t a, std::int64_t b) {
-  return static_cast<std::size_t>((a - FirstTable) * FactorsPerTable + b - 1);
-}
-
-bool isFact(std::int64_t a, std::int64_t b) {
-  return a >= FirstTable && a <= LastTable && b >= 1 && b <= FactorsPerTable;
-}
 
 FactReview reviewInRow(const SqliteStatement& row) {
   FactReview fact{.factorA = static_cast<int>(row.number(0)),
@@ -43,29 +36,27 @@ FactReview reviewInRow(const SqliteStatement& row) {
   return fact;
 }
 
-// Walks answers ordered by player and fact, handing on each fact once its
-// answers are all replayed.
+// Walks answers ordered by player, then as they were given, handing on each
+// player's facts once his answers are all judged.
 void replay(SqliteStatement& answers,
-            const std::function<void(const std::string&, const FactReview&)>& done) {
+            const std::function<std::int64_t(const std::string&)>& limitOf,
+            const std::function<void(const std::string&, const FactJudge&)>& done) {
   std::string player;
-  FactReview fact;
+  std::optional<FactJudge> judge;
   while (answers.step()) {
-    const std::int64_t a = answers.number(1);
-    const std::int64_t b = answers.number(2);
-    if (!isFact(a, b)) continue;
     std::string rowPlayer = answers.text(0);
-    if (fact.answers > 0 && (rowPlayer != player || a != fact.factorA || b != fact.factorB)) {
-      done(player, fact);
-      fact = {};
+    if (!judge || rowPlayer != player) {
+      if (judge) done(player, *judge);
+      player = std::move(rowPlayer);
+      judge.emplace(limitOf(player));
     }
-    player = std::move(rowPlayer);
-    fact.factorA = static_cast<int>(a);
-    fact.factorB = static_cast<int>(b);
-    const std::int64_t at = answers.number(5);
-    fact = afterAnswer(fact, answers.number(3) != 0, answers.number(4), at, localDayNumber(at),
-                       DefaultTimeLimitMs);
+    judge->add({.factorA = static_cast<int>(answers.number(1)),
+                .factorB = static_cast<int>(answers.number(2)),
+                .right = answers.number(3) != 0,
+                .answerMs = answers.number(4),
+                .answeredAtMs = answers.number(5)});
   }
-  if (fact.answers > 0) done(player, fact);
+  if (judge) done(player, *judge);
 }
 
 }  // namespace
@@ -80,7 +71,7 @@ std::vector<FactReview> readReviews(SqliteDatabase& db, const std::string& playe
   rows.bind(5, FactorsPerTable);
   while (rows.step()) {
     const FactReview fact = reviewInRow(rows);
-    facts[indexOf(fact.factorA, fact.factorB)] = fact;
+    facts[factIndex(fact.factorA, fact.factorB)] = fact;
   }
   return facts;
 }
@@ -119,20 +110,27 @@ void saveReview(SqliteDatabase& db, const std::string& player, const FactReview&
   row.step();
 }
 
-std::vector<FactReview> replayReviews(SqliteDatabase& db, const std::string& player) {
+std::vector<FactReview> replayReviews(SqliteDatabase& db, const std::string& player,
+                                      std::int64_t limitMs) {
   std::vector<FactReview> facts = unaskedReviews();
   SqliteStatement answers(db, record_queries::AnswersOfPlayerInOrder);
   answers.bind(1, player);
-  replay(answers, [&](const std::string&, const FactReview& fact) {
-    facts[indexOf(fact.factorA, fact.factorB)] = fact;
-  });
+  replay(
+      answers, [&](const std::string&) { return limitMs; },
+      [&](const std::string&, const FactJudge& judge) { facts = judge.reviews(); });
   return facts;
 }
 
 void saveReplayedReviews(SqliteDatabase& db) {
+  db.execute(record_queries::ForgetEveryReview);
   SqliteStatement answers(db, record_queries::AnswersInOrder);
-  replay(answers,
-         [&](const std::string& player, const FactReview& fact) { saveReview(db, player, fact); });
+  replay(
+      answers, [&](const std::string& player) { return readTimeLimit(db, player); },
+      [&](const std::string& player, const FactJudge& judge) {
+        for (const FactReview& fact : judge.reviews()) {
+          if (fact.answers > 0) saveReview(db, player, fact);
+        }
+      });
 }
 
 std::int64_t readTimeLimit(SqliteDatabase& db, const std::string& player) {

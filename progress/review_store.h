@@ -1,7 +1,7 @@
 #pragma once
 
-// The schedule of each fact in the record: read, saved, and replayed from the
-// answers of a record that was written before it kept one.
+// The schedule of each fact in the record: read, saved, and judged afresh
+// from the answers of a record that was written before it judged them so.
 
 #include <cstdint>
 #include <functional>
@@ -21,11 +21,12 @@ std::vector<FactReview> readReviews(SqliteDatabase& db, const std::string& playe
 FactReview readReview(SqliteDatabase& db, const std::string& player, int factorA, int factorB);
 void saveReview(SqliteDatabase& db, const std::string& player, const FactReview& fact);
 
-// The facts of `player` replayed from the answers, with the default limit,
+// The facts of `player` judged afresh from the answers, against `limitMs`,
 // without writing anything.
-std::vector<FactReview> replayReviews(SqliteDatabase& db, const std::string& player);
-// The schema step that starts the schedule: every player's facts replayed
-// from the answers and saved.
+std::vector<FactReview> replayReviews(SqliteDatabase& db, const std::string& player,
+                                      std::int64_t limitMs);
+// Every player's facts judged afresh from the answers, each against the
+// player's own limit, in place of the schedule kept so far.
 void saveReplayedReviews(SqliteDatabase& db);
 
 // The time limit of `player`: DefaultTimeLimitMs until one is set.

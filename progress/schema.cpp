@@ -12,18 +12,18 @@ namespace {
 
 void createSchemaVersion1(SqliteDatabase& db) { db.execute(record_queries::CreateSchemaVersion1); }
 
-// The schedule starts from the answers already kept: none of them is lost,
-// and a fact answered well before keeps its place.
-void createSchemaVersion2(SqliteDatabase& db) {
-  db.execute(record_queries::CreateSchemaVersion2);
-  saveReplayedReviews(db);
-}
+void createSchemaVersion2(SqliteDatabase& db) { db.execute(record_queries::CreateSchemaVersion2); }
+
+// Each fact judged again by its first tries alone, from the answers already
+// kept: none of them is lost, and a fact answered well before keeps its place.
+void judgeFirstTries(SqliteDatabase& db) { saveReplayedReviews(db); }
 
 // The step from version i to version i + 1. A later schema adds its step here
 // and raises ProgressRecord::SchemaVersion.
 constexpr std::array<void (*)(SqliteDatabase&), ProgressRecord::SchemaVersion> Steps = {
     createSchemaVersion1,
     createSchemaVersion2,
+    judgeFirstTries,
 };
 
 NewerRecordError newerRecord(std::int64_t version) {
@@ -51,7 +51,8 @@ void bringSchemaUpToDate(SqliteDatabase& db) {
         db.execute("COMMIT");
         return;
       }
-      if (version == 0 && db.queryNumber("SELECT count(*) FROM sqlite_schema") != 0) {
+      if (version < 0 ||
+          (version == 0 && db.queryNumber("SELECT count(*) FROM sqlite_schema") != 0)) {
         throw foreignFile();
       }
       Steps[static_cast<std::size_t>(version)](db);

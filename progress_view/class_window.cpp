@@ -5,7 +5,9 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
-#include "progress/fact_mastery.h"
+#include "progress/local_day.h"
+#include "progress/practice_round.h"
+#include "progress_view/fact_state_legend.h"
 
 namespace zorvik {
 namespace {
@@ -35,9 +37,10 @@ QTableWidgetItem* numberItem(qint64 number) {
   return item;
 }
 
-QString practiceText(const std::vector<FactSummary>& facts) {
+QString practiceText(const ClassChild& child, std::int64_t today) {
   QStringList practice;
-  for (const FactSummary& fact : factsNeedingPractice(facts, FactsNeededMostPerChild)) {
+  for (const FactReview& fact :
+       factsNeedingPractice(child.reviews, today, child.timeLimitMs, FactsNeededMostPerChild)) {
     practice << QStringLiteral("%1 × %2").arg(fact.factorA).arg(fact.factorB);
   }
   return practice.join(QStringLiteral(", "));
@@ -63,7 +66,7 @@ ClassWindow::ClassWindow(Language language, QWidget* parent)
   auto* columns = new QHBoxLayout;
   children_ = new QTableWidget(0, 5, this);
   children_->setHorizontalHeaderLabels(
-      {textOf(ClassText::ChildColumn), textOf(ClassText::RightLatelyColumn),
+      {textOf(ClassText::ChildColumn), textOf(ClassText::KnownColumn),
        textOf(ClassText::AnswersColumn), textOf(ClassText::LastPlayedColumn),
        textOf(ClassText::NeedsPracticeColumn)});
   children_->verticalHeader()->setVisible(false);
@@ -84,8 +87,9 @@ ClassWindow::ClassWindow(Language language, QWidget* parent)
   childHeading_->setMaximumWidth(460);
   grids->addWidget(childHeading_);
   childGrid_ = new FactGrid(language, this);
-  childGrid_->showFacts(unaskedFacts());
+  childGrid_->showFacts(unaskedFacts(), unaskedReviews(), DefaultTimeLimitMs);
   grids->addWidget(childGrid_);
+  grids->addWidget(factStateLegend(language, this));
   grids->addStretch();
   columns->addLayout(grids);
   page->addLayout(columns, 1);
@@ -159,6 +163,7 @@ void ClassWindow::showClass(ClassRecord record) {
   problems_->setVisible(!problems.isEmpty());
 
   shown_ = std::move(record.children);
+  const std::int64_t today = localDayNumber(QDateTime::currentMSecsSinceEpoch());
   children_->setSortingEnabled(false);
   children_->setRowCount(static_cast<int>(shown_.size()));
   for (std::size_t index = 0; index < shown_.size(); ++index) {
@@ -167,14 +172,14 @@ void ClassWindow::showClass(ClassRecord record) {
     QTableWidgetItem* name = textItem(QString::fromStdString(child.name));
     name->setData(Qt::UserRole, row);
     children_->setItem(row, ChildColumn, name);
-    children_->setItem(row, RightLatelyColumn, numberItem(child.factsRightLately()));
+    children_->setItem(row, KnownColumn, numberItem(child.factsKnown()));
     children_->setItem(row, AnswersColumn, numberItem(child.answers()));
     const std::optional<std::int64_t> last = child.lastPlayedMs();
     children_->setItem(row, LastPlayedColumn,
                        textItem(last ? QDateTime::fromMSecsSinceEpoch(*last).toString(
                                            QStringLiteral("yyyy-MM-dd hh:mm"))
                                      : QString()));
-    children_->setItem(row, PracticeColumn, textItem(practiceText(child.facts)));
+    children_->setItem(row, PracticeColumn, textItem(practiceText(child, today)));
   }
   children_->setSortingEnabled(true);
   children_->sortItems(ChildColumn);
@@ -188,7 +193,7 @@ void ClassWindow::showChild(int row) {
   if (!name) return;
   const ClassChild& child = shown_[static_cast<std::size_t>(name->data(Qt::UserRole).toInt())];
   childHeading_->setText(textOf(ClassText::ChildGridHeading).arg(name->text()));
-  childGrid_->showFacts(child.facts);
+  childGrid_->showFacts(child.facts, child.reviews, child.timeLimitMs);
 }
 
 }  // namespace zorvik

@@ -24,7 +24,7 @@ class ClassWindow : public QWidget {
   Q_OBJECT
 
  public:
-  enum Column { ChildColumn, RightLatelyColumn, AnswersColumn, LastPlayedColumn, PracticeColumn };
+  enum Column { ChildColumn, KnownColumn, AnswersColumn, LastPlayedColumn, PracticeColumn };
 
   explicit ClassWindow(Language language, QWidget* parent = nullptr);
   // Waits for a folder still being read.

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QWidget>
 #include <array>
-#include <optional>
 #include <vector>
 
 #include "class_record/class_record.h"
@@ -25,16 +24,12 @@ class FactGrid : public QWidget {
  public:
   FactGrid(Language language, QWidget* parent = nullptr);
 
-  // The facts coloured by their share right lately, as a class's cells are:
-  // a child's grid in the teacher's window.
-  void showFacts(const std::vector<FactSummary>& facts);
   // The facts and their reviews, both by factor_a, then factor_b, judged
   // against the player's time limit.
   void showFacts(const std::vector<FactSummary>& facts, const std::vector<FactReview>& reviews,
                  std::int64_t limitMs);
-  // A class at a glance: in each cell the children with the fact right lately
-  // and those who need practice on it, coloured by the share right lately of
-  // the children asked it.
+  // A class at a glance: each cell in the look of the state most children are
+  // in, with how many they are; how many are in each state on hover.
   void showClass(const std::array<ClassFactCount, FactCount>& counts, int children);
 
   // The cell of a fact and the mark in its corner, for the tests.
@@ -45,16 +40,9 @@ class FactGrid : public QWidget {
   static QColor fillOf(FactState state);
   static QColor inkOf(FactState state);
   static QString markOf(FactState state);
-  // A class's cells: from "often wrong" to "right lately" by a share of 0 to 1; nothing: not asked
-  // yet.
-  static QColor colorOfShare(std::optional<double> share);
-  static QColor notAskedColor();
-  static QColor oftenWrongColor();
-  static QColor rightLatelyColor();
 
  private:
-  void paint(std::size_t index, const QColor& fill, const QColor& ink, const QString& text,
-             const QString& details);
+  void paint(std::size_t index, FactState state, const QString& text, const QString& details);
 
   Language language_;
   std::array<QLabel*, FactCount> cells_{};

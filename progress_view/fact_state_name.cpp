@@ -8,8 +8,8 @@ namespace zorvik {
 namespace {
 
 constexpr std::array<ProgressText, FactStateCount> StateNames = {
-    ProgressText::NotAskedYet, ProgressText::Learning, ProgressText::Slow, ProgressText::Known,
-    ProgressText::Mastered};
+    ProgressText::NotAskedYet, ProgressText::Learning, ProgressText::Slow,
+    ProgressText::RightSoFar,  ProgressText::Known,    ProgressText::Mastered};
 
 }  // namespace
 

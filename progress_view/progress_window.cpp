@@ -7,14 +7,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "progress/fact_mastery.h"
+#include "progress/local_day.h"
+#include "progress/practice_round.h"
 #include "progress/progress_csv.h"
 #include "progress/whole_file.h"
 #include "progress_view/class_window.h"
-#include "progress_view/fact_state_name.h"
+#include "progress_view/fact_state_legend.h"
 #include "progress_view/practice_launch.h"
 #include "progress_view/unknown_player_note.h"
-#include "state_palette/fact_state_palette.h"
 #include "text/pictures_texts.h"
 
 namespace zorvik {
@@ -28,23 +28,6 @@ QLabel* heading(const QString& text, QWidget* parent) {
   font.setBold(true);
   label->setFont(font);
   return label;
-}
-
-QWidget* legendEntry(FactState state, Language language, QWidget* parent) {
-  auto* entry = new QWidget(parent);
-  auto* row = new QHBoxLayout(entry);
-  row->setContentsMargins(0, 0, 0, 0);
-  auto* swatch = new QLabel(FactGrid::markOf(state), entry);
-  swatch->setFixedSize(18, 18);
-  swatch->setAlignment(Qt::AlignCenter);
-  swatch->setAutoFillBackground(true);
-  QPalette palette = swatch->palette();
-  palette.setColor(QPalette::Window, FactGrid::fillOf(state));
-  palette.setColor(QPalette::WindowText, FactGrid::inkOf(state));
-  swatch->setPalette(palette);
-  row->addWidget(swatch);
-  row->addWidget(new QLabel(factStateName(state, language), entry));
-  return entry;
 }
 
 }  // namespace
@@ -64,10 +47,7 @@ ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std
 
   grid_ = new FactGrid(language, this);
   page->addWidget(grid_, 0, Qt::AlignHCenter);
-  auto* legend = new QHBoxLayout;
-  for (const FactState state : AllFactStates) legend->addWidget(legendEntry(state, language, this));
-  legend->addStretch();
-  page->addLayout(legend);
+  page->addWidget(factStateLegend(language, this));
 
   // The limit beside the states it decides: "right but slow" is over it.
   auto* limit = new QHBoxLayout;
@@ -189,12 +169,19 @@ void ProgressWindow::reload(std::int64_t nowMs) {
   forgetButton_->setEnabled(!empty);
 
   QStringList practice;
-  for (const FactSummary& fact : factsNeedingPractice(facts, PracticeListLength)) {
-    practice << textOf(ProgressText::NeedsPracticeItem)
-                    .arg(fact.factorA)
-                    .arg(fact.factorB)
-                    .arg(fact.recentAnswers - fact.recentRight)
-                    .arg(fact.recentAnswers);
+  for (const FactReview& fact :
+       factsNeedingPractice(reviews, localDayNumber(nowMs), limitMs, PracticeListLength)) {
+    const auto firstTries = fact.latest.begin() + fact.tries;
+    const auto wrong =
+        std::count_if(fact.latest.begin(), firstTries, [](const Try& t) { return !t.right; });
+    practice
+        << (wrong == 0
+                ? textOf(ProgressText::NeedsPracticeSlowItem).arg(fact.factorA).arg(fact.factorB)
+                : textOf(ProgressText::NeedsPracticeItem)
+                      .arg(fact.factorA)
+                      .arg(fact.factorB)
+                      .arg(wrong)
+                      .arg(fact.tries));
   }
   needsPractice_->setText(practice.isEmpty() ? textOf(ProgressText::NothingNeedsPractice)
                                              : practice.join(QLatin1Char('\n')));
@@ -253,15 +240,15 @@ void ProgressWindow::practiseNow() {
 void ProgressWindow::exportToFile() {
   const QString file = chooseExportFile();
   if (file.isEmpty()) return;
-  std::vector<FactSummary> facts;
+  std::string csv;
   try {
-    facts = record_->facts();
+    csv = progressCsv(record_->facts(), record_->reviews(), record_->timeLimitMs());
   } catch (const std::exception& error) {
     showProblem(textOf(ProgressText::ExportTitle),
                 textOf(ProgressText::CannotRead).arg(QString::fromUtf8(error.what())));
     return;
   }
-  if (const std::error_code failure = writeWholeFile(file.toStdString(), progressCsv(facts))) {
+  if (const std::error_code failure = writeWholeFile(file.toStdString(), csv)) {
     showProblem(
         textOf(ProgressText::ExportTitle),
         textOf(ProgressText::ExportFailed).arg(file, QString::fromLocal8Bit(failure.message())));

@@ -26,8 +26,8 @@ struct FactStateLook {
 };
 
 inline constexpr std::array<FactState, FactStateCount> AllFactStates = {
-    FactState::NotAsked, FactState::Learning, FactState::Slow, FactState::Known,
-    FactState::Mastered};
+    FactState::NotAsked,   FactState::Learning, FactState::Slow,
+    FactState::RightSoFar, FactState::Known,    FactState::Mastered};
 
 const FactStateLook& lookOf(FactState state);
 

@@ -15,6 +15,7 @@
 #include "progress/export_record.h"
 #include "progress/progress_csv.h"
 #include "progress/progress_record.h"
+#include "progress/record_queries.h"
 #include "progress/sqlite_database.h"
 #include "tests/progress/record_helpers.h"
 #include "tests/support/temp_folder.h"
@@ -43,7 +44,7 @@ std::string rowsOf(const std::string& classCsv, const std::string& player) {
   std::istringstream lines(classCsv);
   std::string line;
   std::getline(lines, line);
-  std::string rows = "factor_a,factor_b,answers,right,wrong,median_answer_ms,last_answered\n";
+  std::string rows = std::string(FactCsvColumns) + '\n';
   while (std::getline(lines, line)) {
     if (line.starts_with(player + ",")) rows += line.substr(player.size() + 1) + '\n';
   }
@@ -100,7 +101,7 @@ TEST_F(ClassFolder, ATeachersFolderGivesEachChildsOwnRowsAndLeavesEveryFileAsItW
 
   const std::string csv = out.str();
   EXPECT_TRUE(csv.starts_with(
-      "player,factor_a,factor_b,answers,right,wrong,median_answer_ms,last_answered\n"));
+      "player,factor_a,factor_b,answers,right,wrong,median_answer_ms,last_answered,state\n"));
   EXPECT_EQ(rowsOf(csv, "Anna"), ownExport(annaHome, "Anna")) << "each answer counted once";
   EXPECT_EQ(rowsOf(csv, "Ben"), ownExport(sharedHome, "Ben"));
   EXPECT_EQ(rowsOf(csv, "Dina"), ownExport(sharedHome, "Dina"));
@@ -123,23 +124,60 @@ TEST_F(ClassFolder, AFileThatIsNoRecordOfThisVersionIsNamedWithTheReason) {
                            SqliteDatabase::Access::ReadWriteCreate);
     foreign.execute("CREATE TABLE photos(x)");
   }
+  // A record the game had only just begun: read, with no answers yet.
   classroom.write("empty.sqlite", {});
+  // The answers still in a -wal beside a file would be left out.
+  recordOf(classroom.path() / "ben.sqlite", "Ben")->add(answer(3, 3, 9, 800, At));
+  fs::copy_file(classroom.path() / "ben.sqlite", classroom.path() / "ben-live.sqlite");
+  classroom.write("ben-live.sqlite-wal", std::vector<std::uint8_t>(100, 1));
 
   const ClassRecord record = readClass(classroom.path());
 
-  ASSERT_EQ(record.children.size(), 1U);
+  ASSERT_EQ(record.children.size(), 2U);
   EXPECT_EQ(record.children[0].name, "Anna");
-  EXPECT_EQ(record.recordsRead, 1U);
+  EXPECT_EQ(record.recordsRead, 3U);
   std::vector<std::string> unread;
   for (const UnreadFile& file : record.unread) {
     unread.push_back(file.file.filename().string() + ": " + file.reason);
   }
   EXPECT_EQ(unread,
             (std::vector<std::string>{
-                "empty.sqlite: the file holds a database that is not a progress record",
+                "ben-live.sqlite: answers of this record are still in its -wal file beside it, "
+                "which a copy does not carry; take a proper copy on the child's machine with "
+                "zorvik --export-record",
                 "newer.sqlite: the record was written by a newer version of the game (version " +
                     std::to_string(ProgressRecord::SchemaVersion + 1) + ")",
                 "photos.sqlite: the file holds a database that is not a progress record"}));
+}
+
+// A fact answered wrong, then right two seconds later, on three days is
+// learning; one right at the first try on three days is mastered: in the
+// class's export as in the record's own, from a record of the first schema.
+TEST_F(ClassFolder, JudgesEveryFactAsTheChildsOwnRecordDoes) {
+  const fs::path copy = classroom.path() / "anna.sqlite";
+  {
+    SqliteDatabase db(copy, SqliteDatabase::Access::ReadWriteCreate);
+    db.execute(record_queries::CreateSchemaVersion1);
+    db.execute("PRAGMA user_version = 1");
+    for (int day = 0; day < 3; ++day) {
+      const std::string at = std::to_string(At + day * 86'400'000LL);
+      const std::string later = std::to_string(At + day * 86'400'000LL + 2000);
+      db.execute(("INSERT INTO answers VALUES (NULL, 'Anna', " + at + ", 3, 4, 6, 23, 0, 3000);" +
+                  "INSERT INTO answers VALUES (NULL, 'Anna', " + later +
+                  ", 3, 4, 6, 24, 1, 5000);" + "INSERT INTO answers VALUES (NULL, 'Anna', " +
+                  later + ", 3, 4, 7, 28, 1, 2000);")
+                     .c_str());
+    }
+    db.execute(
+        "INSERT INTO fact_totals SELECT player, factor_a, factor_b, count(*), sum(is_right), "
+        "max(answered_at), min(count(*), 5), 0 FROM answers GROUP BY player, factor_a, factor_b");
+  }
+  ASSERT_EQ(exportClass(classroom.path(), "-", out, errors), 0) << errors.str();
+  const std::string rows = rowsOf(out.str(), "Anna");
+  EXPECT_NE(rows.find("\n4,6,6,3,3,4000,"), std::string::npos) << rows;
+  EXPECT_NE(rows.find("Z,learning\n4,7,"), std::string::npos) << rows;
+  EXPECT_NE(rows.find("Z,mastered\n4,8,"), std::string::npos) << rows;
+  EXPECT_EQ(rows, ownExport(copy, "Anna"));
 }
 
 TEST_F(ClassFolder, FailsWhenNoRecordCanBeRead) {
@@ -168,14 +206,14 @@ TEST(ClassChildren, AnAnswerInTwoFilesCountsOnceAndTheSameMomentsOtherAnswersSta
   EXPECT_EQ(facts.right, 2);
   EXPECT_EQ(facts.medianAnswerMs, 2000);
   EXPECT_EQ(facts.lastAnsweredMs, At + 1);
-  EXPECT_EQ(facts.recentAnswers, 3);
-  EXPECT_EQ(facts.recentRight, 2);
+  // Right, then wrong, then the retry: two first tries.
+  EXPECT_EQ(record.children[0].reviews[factIndex(3, 4)].tries, 2);
 }
 
 TEST(ClassCsv, QuotesANameThatWouldSplitItsRow) {
-  const std::vector<ClassChild> children = {{"Anna, \"Ann\"", unaskedFacts()}};
+  const std::vector<ClassChild> children = {{"Anna, \"Ann\"", unaskedFacts(), unaskedReviews()}};
   const std::string csv = classCsv(children);
-  EXPECT_NE(csv.find("\n\"Anna, \"\"Ann\"\"\",2,1,0,0,0,,\n"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\n\"Anna, \"\"Ann\"\"\",2,1,0,0,0,,,not_asked\n"), std::string::npos) << csv;
 }
 
 TEST(RecordCopy, HoldsOnePlayerOrTheWholeRecordAndNotWhatIsStillBeingWritten) {
@@ -197,10 +235,11 @@ TEST(RecordCopy, HoldsOnePlayerOrTheWholeRecordAndNotWhatIsStillBeingWritten) {
   writer.execute("ROLLBACK");
 
   const auto factsIn = [](const fs::path& record, const std::string& player) {
-    return progressCsv(ProgressRecord::openForReading(record, player)->facts());
+    const auto read = ProgressRecord::openForReading(record, player);
+    return progressCsv(read->facts(), read->reviews(), read->timeLimitMs());
   };
   EXPECT_EQ(factsIn(annaOnly, "Anna"), factsIn(file, "Anna"));
-  EXPECT_EQ(factsIn(annaOnly, "Ben"), progressCsv(unaskedFacts()));
+  EXPECT_EQ(factsIn(annaOnly, "Ben"), progressCsv(unaskedFacts(), unaskedReviews(), 0));
   EXPECT_EQ(factsIn(whole, "Ben"), factsIn(file, "Ben"));
   EXPECT_EQ(filesBeside(annaOnly), (std::vector<std::string>{"anna.sqlite", "whole.sqlite"}))
       << "one file each, nothing beside";

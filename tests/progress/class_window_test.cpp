@@ -33,10 +33,12 @@ QStringList column(QTableWidget& table, int column) {
 TEST(ClassView, ShowsEveryChildTheClassAndTheChildClickedAndNamesWhatItCannotRead) {
   TempFolder classroom;
   play(classroom.path() / "zoe.sqlite", "Zoe",
-       {answer(7, 8, 56, 900, At), answer(3, 3, 9, 900, At), answer(4, 4, 16, 900, At)});
+       {answer(7, 8, 56, 900, At), answer(3, 3, 9, 900, At + 1), answer(4, 4, 16, 900, At + 2),
+        answer(7, 8, 56, 900, At + 3), answer(3, 3, 9, 900, At + 4)});
   play(classroom.path() / "pc02" / "progress.sqlite", "",
        {answer(7, 8, 54, 3000, At), answer(7, 8, 56, 2000, At + 1)});
-  play(classroom.path() / "pc03" / "adam.sqlite", "Adam", {answer(7, 8, 56, 1100, At)});
+  play(classroom.path() / "pc03" / "adam.sqlite", "Adam",
+       {answer(7, 8, 56, 1100, At), answer(7, 8, 56, 1100, At + 1)});
   classroom.write("damaged.sqlite", std::vector<std::uint8_t>(4096, 0xAB));
 
   ClassWindow window(Language::English);
@@ -49,19 +51,28 @@ TEST(ClassView, ShowsEveryChildTheClassAndTheChildClickedAndNamesWhatItCannotRea
   QTableWidget& children = window.children();
   EXPECT_EQ(column(children, ClassWindow::ChildColumn),
             (QStringList{"Adam", "Zoe", "pc02/progress"}));
-  EXPECT_EQ(column(children, ClassWindow::RightLatelyColumn), (QStringList{"1", "3", "0"}));
+  EXPECT_EQ(column(children, ClassWindow::KnownColumn), (QStringList{"1", "2", "0"}));
   EXPECT_EQ(column(children, ClassWindow::PracticeColumn), (QStringList{"", "", "7 × 8"}));
-  EXPECT_EQ(window.classGrid().cell(7, 8).text(), "2/1");
+  // The state most children are in, with the child's own grid's look.
+  const QLabel& sevenEights = window.classGrid().cell(7, 8);
+  EXPECT_EQ(sevenEights.text(), "2");
+  EXPECT_EQ(window.classGrid().mark(7, 8).text(), FactGrid::markOf(FactState::Known));
+  EXPECT_EQ(sevenEights.palette().color(QPalette::Window), FactGrid::fillOf(FactState::Known));
+  EXPECT_EQ(sevenEights.toolTip(), "7 × 8 = 56; 3 children: learning: 1, known: 2");
+  EXPECT_EQ(window.classGrid().cell(4, 4).toolTip(),
+            "4 × 4 = 16; 3 children: not asked yet: 2, right so far: 1");
   EXPECT_EQ(window.classGrid().cell(9, 9).text(), "");
+  EXPECT_EQ(window.classGrid().mark(9, 9).text(), FactGrid::markOf(FactState::NotAsked));
   EXPECT_TRUE(window.problems().text().contains("damaged.sqlite: file is not a database"))
       << window.problems().text().toStdString();
 
-  children.sortItems(ClassWindow::RightLatelyColumn, Qt::DescendingOrder);
+  children.sortItems(ClassWindow::KnownColumn, Qt::DescendingOrder);
   EXPECT_EQ(column(children, ClassWindow::ChildColumn),
             (QStringList{"Zoe", "Adam", "pc02/progress"}));
   children.setCurrentCell(1, ClassWindow::ChildColumn);
   EXPECT_EQ(window.childHeading().text(), "The facts of Adam");
-  EXPECT_EQ(window.childGrid().cell(7, 8).text(), "1");
+  EXPECT_EQ(window.childGrid().cell(7, 8).text(), "2");
+  EXPECT_EQ(window.childGrid().mark(7, 8).text(), FactGrid::markOf(FactState::Known));
   EXPECT_EQ(window.childGrid().cell(3, 3).text(), "");
 }
 

@@ -36,7 +36,8 @@ TEST_F(EntryPoints, ExportWritesThePlayersRecordToStandardOutput) {
   ::testing::internal::CaptureStdout();
   EXPECT_EQ(exportProgress("-", "Anna"), 0);
   const std::string csv = ::testing::internal::GetCapturedStdout();
-  EXPECT_NE(csv.find("\n8,9,1,1,0,2500,2026-12-14T15:00:00Z\n"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\n8,9,1,1,0,2500,2026-12-14T15:00:00Z,right_so_far\n"), std::string::npos)
+      << csv;
 }
 
 TEST_F(EntryPoints, TheViewOpensOnThePlayersRecordAndEndsWhenClosed) {

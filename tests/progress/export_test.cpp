@@ -29,7 +29,7 @@ class Export : public ::testing::Test {
 };
 
 std::string unaskedRow(int a, int b) {
-  return std::to_string(a) + "," + std::to_string(b) + ",0,0,0,,\n";
+  return std::to_string(a) + "," + std::to_string(b) + ",0,0,0,,,not_asked\n";
 }
 
 TEST_F(Export, WritesTheHeaderAndEveryFactInOrder) {
@@ -42,15 +42,17 @@ TEST_F(Export, WritesTheHeaderAndEveryFactInOrder) {
   }
   ASSERT_EQ(exportTo("-"), 0);
 
-  std::string expected = "factor_a,factor_b,answers,right,wrong,median_answer_ms,last_answered\n";
-  expected += "2,1,1,1,0,1500,2026-12-14T15:00:00Z\n";
+  std::string expected =
+      "factor_a,factor_b,answers,right,wrong,median_answer_ms,last_answered,state\n";
+  expected += "2,1,1,1,0,1500,2026-12-14T15:00:00Z,right_so_far\n";
   for (int a = 2; a <= 9; ++a) {
     for (int b = 1; b <= 9; ++b) {
       if ((a == 2 && b == 1) || (a == 9 && b == 9)) continue;
       expected += unaskedRow(a, b);
     }
   }
-  expected += "9,9,3,2,1,3000,2026-12-14T15:01:03Z\n";
+  // Wrong, the retry, then right at the next first try.
+  expected += "9,9,3,2,1,3000,2026-12-14T15:01:03Z,learning\n";
   EXPECT_EQ(out.str(), expected);
   EXPECT_EQ(errors.str(), "");
 }
@@ -63,6 +65,14 @@ TEST_F(Export, WithoutARecordEveryFactIsUnasked) {
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+// An empty file is the record the game has only just begun.
+TEST_F(Export, AnEmptyRecordFileIsARecordWithNoAnswersYet) {
+  folder.write("progress.sqlite", {});
+  ASSERT_EQ(exportTo("-"), 0) << errors.str();
+  EXPECT_NE(out.str().find("\n" + unaskedRow(5, 5)), std::string::npos);
+  EXPECT_EQ(errors.str(), "");
+}
+
 TEST_F(Export, ReplacesAFileForOnePlayer) {
   ProgressRecord::openForWriting(file, "Anna", [](auto&) {})->add(answer(4, 4, 16, 900, At));
   const std::filesystem::path csv = folder.write("anna.csv", std::vector<std::uint8_t>(9000, 'x'));
@@ -70,7 +80,8 @@ TEST_F(Export, ReplacesAFileForOnePlayer) {
   EXPECT_EQ(out.str(), "");
   ASSERT_EQ(exportTo("-", "Anna"), 0);
   EXPECT_EQ(readAll(csv), out.str()) << "the old file's longer tail is gone";
-  EXPECT_NE(out.str().find("\n4,4,1,1,0,900,2026-12-14T15:00:00Z\n"), std::string::npos);
+  EXPECT_NE(out.str().find("\n4,4,1,1,0,900,2026-12-14T15:00:00Z,right_so_far\n"),
+            std::string::npos);
   out.str("");
   ASSERT_EQ(exportTo("-", ""), 0);
   EXPECT_NE(out.str().find("\n" + unaskedRow(4, 4)), std::string::npos);

@@ -105,8 +105,11 @@ TEST_F(ProgressView, AFullRecordShowsEveryFactPracticeAndDays) {
   }
   EXPECT_EQ(window->grid().cell(9, 9).accessibleName(), "9 × 9, not asked yet, 0 answers");
 
+  // Wrong at the first try, then the retries; learning first, then slow.
   EXPECT_EQ(window->needsPractice().text(),
-            "7 × 8: 5 wrong of the last 5\n6 × 4: 1 wrong of the last 2");
+            "7 × 8: wrong at 1 of the last 1 first tries\n"
+            "6 × 4: wrong at 1 of the last 1 first tries\n"
+            "5 × 5: right but slow");
   EXPECT_EQ(open(Language::Ukrainian)->grid().cell(7, 8).accessibleName(),
             "7 × 8, вчить, 5 відповідей");
   // The decimal comma of the window's language, whatever the machine's locale.
@@ -238,7 +241,7 @@ TEST_F(ProgressView, FollowsTheRecordWhileTheGamePlaysBesideIt) {
   EXPECT_TRUE(window->emptyNote().isHidden());
   game->add(answer(6, 7, 41, 1000, Now + 1));
   EXPECT_TRUE(shows("2"));
-  EXPECT_EQ(window->needsPractice().text(), "6 × 7: 1 wrong of the last 2");
+  EXPECT_EQ(window->needsPractice().text(), "6 × 7: wrong at 1 of the last 2 first tries");
   EXPECT_EQ(window->chart().answersPerDay().back(), 2);
   // The window holds nothing that keeps the game from folding its -wal into the file.
   EXPECT_EQ(SqliteDatabase(file, SqliteDatabase::Access::ReadWrite)
@@ -310,7 +313,8 @@ TEST_F(ProgressView, PractiseTheseNowStartsARoundForThePlayerInTheWindowsLanguag
   window->startGame = [](const QStringList&) { return false; };
   window->practiseButton().click();
   EXPECT_EQ(said, QStringList{"The game could not be started."});
-  for (int i = 1; i <= RecentAnswers; ++i) writer()->add(answer(7, 8, 56, 3000, Now + i));
+  // The retry, then two quick first tries: known.
+  for (int i = 1; i <= 3; ++i) writer()->add(answer(7, 8, 56, 3000, Now + i));
   EXPECT_FALSE(open()->practiseButton().isEnabled()) << "nothing needs practice";
 }
 

@@ -11,6 +11,7 @@
 #include "progress/local_day.h"
 #include "progress/progress_record.h"
 #include "progress/record_queries.h"
+#include "progress/schema.h"
 #include "tests/progress/record_helpers.h"
 #include "tests/support/temp_folder.h"
 
@@ -58,8 +59,6 @@ TEST_F(Record, KeepsEveryAnswerAndSumsItUpByFact) {
   EXPECT_EQ(sevenEights.wrong(), 1);
   EXPECT_EQ(sevenEights.medianAnswerMs, 2500);  // the mean of 2000 and 3000
   EXPECT_EQ(sevenEights.lastAnsweredMs, At + 3000);
-  EXPECT_EQ(sevenEights.recentAnswers, 4);
-  EXPECT_EQ(sevenEights.recentRight, 3);
 
   EXPECT_EQ(fact(facts, 2, 3).medianAnswerMs, 900);
   EXPECT_EQ(fact(facts, 9, 9).answers, 0);
@@ -68,17 +67,99 @@ TEST_F(Record, KeepsEveryAnswerAndSumsItUpByFact) {
   EXPECT_TRUE(notes.empty());
 }
 
-TEST_F(Record, LatelyMeansTheLatestFiveAnswers) {
+constexpr std::int64_t DayMs = 86'400'000;
+
+// A child who gets 6 x 7 wrong at the first try each time the table is
+// played, then picks the right cell at once: the retries count in the totals
+// and leave the fact learning, due again the same day.
+TEST_F(Record, RetriesCountButOnlyFirstTriesJudgeTheFact) {
   auto record = openForWriting();
-  for (int i = 0; i < 4; ++i) record->add(answer(6, 7, 41, 1000, At + i));
-  for (int i = 4; i < 9; ++i) record->add(answer(6, 7, 42, 1000, At + i));
-  FactSummary sixSevens = fact(record->facts(), 6, 7);
-  EXPECT_EQ(sixSevens.recentAnswers, 5);
-  EXPECT_EQ(sixSevens.recentRight, 5);
-  record->add(answer(6, 7, 41, 1000, At + 9));
-  sixSevens = fact(record->facts(), 6, 7);
-  EXPECT_EQ(sixSevens.recentRight, 4);
-  EXPECT_EQ(sixSevens.answers, 10);
+  for (int play = 0; play < 2; ++play) {
+    const std::int64_t at = At + play * 60'000;
+    record->add(answer(6, 7, 48, 1500, at));
+    record->add(answer(6, 7, 42, 2000, at + 500));
+    record->add(answer(6, 8, 48, 1000, at + 3000));
+  }
+  const FactSummary sixSevens = fact(record->facts(), 6, 7);
+  EXPECT_EQ(sixSevens.answers, 4);
+  EXPECT_EQ(sixSevens.right, 2);
+  const FactReview judged = fact(record->reviews(), 6, 7);
+  EXPECT_EQ(judged.answers, 4);
+  EXPECT_EQ(judged.tries, 2);
+  EXPECT_EQ(stateOf(judged, DefaultTimeLimitMs), FactState::Learning);
+  EXPECT_EQ(judged.box, 0);
+  EXPECT_TRUE(isDue(judged, localDayNumber(At)));
+  EXPECT_EQ(stateOf(fact(record->reviews(), 6, 8), DefaultTimeLimitMs), FactState::Known);
+}
+
+// The record kept before retries were told apart is judged again when it
+// opens: read as it is without a byte changed, and brought up to date when
+// the game writes to it, every answer kept.
+TEST_F(Record, ARecordOfTheFirstSchemaIsJudgedByFirstTriesOnEveryDay) {
+  std::string rows;
+  for (int day = 0; day < 3; ++day) {
+    const std::int64_t at = At + day * DayMs;
+    rows += "INSERT INTO answers VALUES (" + std::to_string(day * 3 + 1) + ", '', " +
+            std::to_string(at) + ", 3, 4, 6, 23, 0, 3000);";
+    rows += "INSERT INTO answers VALUES (" + std::to_string(day * 3 + 2) + ", '', " +
+            std::to_string(at + 2000) + ", 3, 4, 6, 24, 1, 5000);";
+    rows += "INSERT INTO answers VALUES (" + std::to_string(day * 3 + 3) + ", '', " +
+            std::to_string(at + 9000) + ", 3, 4, 7, 28, 1, 2000);";
+  }
+  writeFirstVersionFile(rows);
+  const std::string before = readAll(file);
+  const std::vector<FactReview> read = ProgressRecord::openForReading(file, "")->reviews();
+  EXPECT_EQ(readAll(file), before);
+  EXPECT_EQ(stateOf(fact(read, 4, 6), DefaultTimeLimitMs), FactState::Learning);
+  EXPECT_EQ(fact(read, 4, 6).answers, 6);
+  EXPECT_EQ(stateOf(fact(read, 4, 7), DefaultTimeLimitMs), FactState::Mastered);
+
+  const std::vector<FactReview> upgraded = openForWriting()->reviews();
+  EXPECT_EQ(upgraded, read);
+  SqliteDatabase db(file, SqliteDatabase::Access::ReadWrite);
+  EXPECT_EQ(db.queryNumber("SELECT count(*) FROM answers"), 9);
+}
+
+// A record of the second schema kept a schedule that counted retries: read,
+// it is judged afresh in memory; written, it is brought up to date.
+TEST_F(Record, ARecordOfTheSecondSchemaIsJudgedAgain) {
+  {
+    auto record = openForWriting("Anna");
+    record->setTimeLimitMs(YoungChildLimitMs);
+    record->add(answer(5, 6, 35, 1000, At));
+    record->add(answer(5, 6, 30, 1500, At + 500));
+    record->add(answer(5, 6, 35, 1000, At + DayMs));
+    record->add(answer(5, 6, 30, 1500, At + DayMs + 500));
+  }
+  {
+    SqliteDatabase db(file, SqliteDatabase::Access::ReadWrite);
+    // As the second schema judged it: the retries right and quick, so known.
+    db.execute(
+        "UPDATE fact_reviews SET tries = 3, latest_right = 5, known_days = 1; "
+        "PRAGMA user_version = 2");
+  }
+  const std::string before = readAll(file);
+  const FactReview read = fact(ProgressRecord::openForReading(file, "Anna")->reviews(), 5, 6);
+  EXPECT_EQ(readAll(file), before);
+  EXPECT_EQ(read.tries, 2);
+  EXPECT_EQ(stateOf(read, YoungChildLimitMs), FactState::Learning);
+
+  EXPECT_EQ(fact(openForWriting("Anna")->reviews(), 5, 6), read);
+  SqliteDatabase db(file, SqliteDatabase::Access::ReadWrite);
+  EXPECT_EQ(db.queryNumber("PRAGMA user_version"), ProgressRecord::SchemaVersion);
+}
+
+// SQLite makes a new record's file empty and writes its first page a moment
+// later; an empty file left so is a record with no answers yet.
+TEST_F(Record, AnEmptyFileIsARecordWithNoAnswersYet) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream{file};
+  auto read = ProgressRecord::openForReading(file, "");
+  EXPECT_EQ(fact(read->facts(), 2, 2).answers, 0);
+  EXPECT_EQ(read->reviews(), unaskedReviews());
+  EXPECT_TRUE(read->players().empty());
+  read->setTimeLimitMs(TypedAnswerLimitMs);
+  EXPECT_EQ(ProgressRecord::openForReading(file, "")->timeLimitMs(), TypedAnswerLimitMs);
 }
 
 TEST_F(Record, PlayersKeepRecordsApartAndForgettingOneKeepsTheOther) {
@@ -284,10 +365,12 @@ TEST_F(Record, ARecordOfANewerVersionIsLeftAlone) {
   std::filesystem::create_directories(file.parent_path());
   {
     SqliteDatabase db(file, SqliteDatabase::Access::ReadWriteCreate);
-    db.execute("CREATE TABLE later(x); PRAGMA user_version = 3");
+    db.execute(("CREATE TABLE later(x); PRAGMA user_version = " +
+                std::to_string(ProgressRecord::SchemaVersion + 1))
+                   .c_str());
   }
-  EXPECT_THROW(openForWriting(), std::runtime_error);
-  EXPECT_THROW(ProgressRecord::openForReading(file, ""), SqliteError);
+  EXPECT_THROW(openForWriting(), NewerRecordError);
+  EXPECT_THROW(ProgressRecord::openForReading(file, ""), NewerRecordError);
   EXPECT_EQ(filesBeside(file), std::vector<std::string>{"progress.sqlite"});
 }
 
@@ -321,27 +404,29 @@ TEST_P(DamagedRecord, IsMovedAsideAndANewRecordStarts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedRecord,
-    ::testing::Values(DamagedFile{"Garbage",
-                                  [](const std::filesystem::path& file) {
-                                    std::ofstream(file)
-                                        << std::string(5000, 'z') << "not a database";
-                                  }},
-                      DamagedFile{"TruncatedRecord",
-                                  [](const std::filesystem::path& file) {
-                                    {
-                                      auto record =
-                                          ProgressRecord::openForWriting(file, "", [](auto&) {});
-                                      for (int i = 0; i < 100; ++i)
-                                        record->add(answer(2, 2, 4, 1000, At + i));
-                                    }
-                                    std::filesystem::resize_file(file, 4096 + 100);
-                                  }},
-                      DamagedFile{"AnotherProgramsDatabase",
-                                  [](const std::filesystem::path& file) {
-                                    SqliteDatabase db(file,
-                                                      SqliteDatabase::Access::ReadWriteCreate);
-                                    db.execute("CREATE TABLE recipes(name TEXT)");
-                                  }}),
+    ::testing::Values(
+        DamagedFile{"Garbage",
+                    [](const std::filesystem::path& file) {
+                      std::ofstream(file) << std::string(5000, 'z') << "not a database";
+                    }},
+        DamagedFile{"TruncatedRecord",
+                    [](const std::filesystem::path& file) {
+                      {
+                        auto record = ProgressRecord::openForWriting(file, "", [](auto&) {});
+                        for (int i = 0; i < 100; ++i) record->add(answer(2, 2, 4, 1000, At + i));
+                      }
+                      std::filesystem::resize_file(file, 4096 + 100);
+                    }},
+        DamagedFile{"NegativeVersion",
+                    [](const std::filesystem::path& file) {
+                      SqliteDatabase db(file, SqliteDatabase::Access::ReadWriteCreate);
+                      db.execute("PRAGMA user_version = -1");
+                    }},
+        DamagedFile{"AnotherProgramsDatabase",
+                    [](const std::filesystem::path& file) {
+                      SqliteDatabase db(file, SqliteDatabase::Access::ReadWriteCreate);
+                      db.execute("CREATE TABLE recipes(name TEXT)");
+                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Record, TwoWritersAtOnceBothRecord) {

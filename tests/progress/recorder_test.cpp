@@ -7,7 +7,7 @@
 
 #include "progress/answer_recorder.h"
 #include "progress/export_progress.h"
-#include "progress/fact_mastery.h"
+#include "progress/practice_round.h"
 #include "progress/record_practice_rounds.h"
 #include "progress/steady_game_clock.h"
 #include "tests/progress/record_helpers.h"
@@ -46,8 +46,10 @@ TEST_F(Recorder, PracticeFromTheRecordAsksTheMissedFactFirstAndIsCounted) {
   AnswerRecorder recorder(file, "", errors);
   playATableWithOneMistake(recorder);
   recorder.waitUntilWritten();
-  const FactSummary missed =
-      factsNeedingPractice(ProgressRecord::openForReading(file, "")->facts(), 1).at(0);
+  const FactReview missed =
+      factsNeedingPractice(ProgressRecord::openForReading(file, "")->reviews(), 0,
+                           DefaultTimeLimitMs, 1)
+          .at(0);
 
   RecordPracticeRounds rounds(file, "", recorder);
   GameFixture game;
@@ -90,13 +92,14 @@ TEST_F(Recorder, ATablePlayedWithOneMistakeIsInTheExport) {
     ASSERT_TRUE(row.starts_with(prefix)) << row;
     if (row.starts_with(prefix + "2,1,1,")) {
       ++onceWrong;
+      EXPECT_TRUE(row.ends_with("Z,learning")) << row;
     } else {
       EXPECT_TRUE(row.starts_with(prefix + "1,1,0,")) << row;
+      EXPECT_TRUE(row.ends_with("Z,right_so_far")) << row;
     }
-    EXPECT_TRUE(row.ends_with("Z")) << row;
   }
   EXPECT_EQ(onceWrong, 1);
-  EXPECT_EQ(lines[10], "3,1,0,0,0,,");
+  EXPECT_EQ(lines[10], "3,1,0,0,0,,,not_asked");
   EXPECT_EQ(errors.str(), "");
 }
 

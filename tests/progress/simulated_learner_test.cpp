@@ -6,6 +6,7 @@
 
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 
 #include "progress/fact_review.h"
@@ -16,15 +17,16 @@ namespace {
 
 // The model: a fact is learnt after right answers on LearningDays different
 // days; a learnt fact is forgotten now and then. A fact not learnt is first
-// clicked wrong, then found after a search of the board; a learnt one is
-// answered at once.
+// clicked wrong, then found: after a search of the board by one child, at
+// once by another who guesses among the cells left; a learnt one is answered
+// at once.
 constexpr int LearningDays = 2;
 constexpr double ForgettingPerDay = 0.02;
 constexpr std::int64_t SearchMs = 9000;
 constexpr std::int64_t QuickMs = 2500;
 constexpr int RoundsPerDay = 2;
 
-// From the model: a fact is wrong among its latest three answers for about
+// From the model: a fact is wrong among its latest three first tries for about
 // five rounds after it is first asked (two days to learn it, then three right
 // answers), and a round holds at most three such facts or new ones, so about
 // 72 * 5 / 3 = 120 rounds, 60 days of two rounds, bring every fact in; two
@@ -58,9 +60,13 @@ std::int64_t gapOf(const FactReview& fact) {
   return std::max<std::int64_t>(1, BoxGapDays[static_cast<std::size_t>(fact.box)]);
 }
 
+class SimulatedLearner : public ::testing::TestWithParam<std::int64_t> {};
+
 // A fact due on a day may wait past it, when more facts with its product are
-// due than rounds are played, but never longer than its own gap.
-TEST(SimulatedLearner, MastersEveryFactWithinTheBoundAndNoFactWaitsPastItsGap) {
+// due than rounds are played, but never longer than its own gap. The child's
+// retries, slow or quick, change none of it.
+TEST_P(SimulatedLearner, MastersEveryFactWithinTheBoundAndNoFactWaitsPastItsGap) {
+  const std::int64_t retryMs = GetParam();
   std::vector<FactReview> facts = unaskedReviews();
   ModelChild child;
   std::map<int, int> masteredOn;
@@ -68,6 +74,7 @@ TEST(SimulatedLearner, MastersEveryFactWithinTheBoundAndNoFactWaitsPastItsGap) {
   // How much longer than its gap a fact waited past its due day, at most.
   std::int64_t lateBeyondGap = 0;
 
+  std::optional<FactAnswer> previous;
   int day = 0;
   for (; day < 2 * DaysToMasteryBound && masteredOn.size() < facts.size(); ++day) {
     const std::int64_t today = FirstDay + day;
@@ -80,11 +87,17 @@ TEST(SimulatedLearner, MastersEveryFactWithinTheBoundAndNoFactWaitsPastItsGap) {
           lateBeyondGap = std::max(lateBeyondGap, today - fact.dueDay - gapOf(fact));
         }
         const std::int64_t at = (today * 24 + 17) * 3600'000 + round * 600'000;
+        const auto click = [&](bool right, std::int64_t ms) {
+          const FactAnswer given{question.factorA, question.factorB, right, ms, at + ms};
+          fact =
+              afterAnswer(fact, given, previous ? &*previous : nullptr, today, DefaultTimeLimitMs);
+          previous = given;
+        };
         if (child.knows(question)) {
-          fact = afterAnswer(fact, true, QuickMs, at, today, DefaultTimeLimitMs);
+          click(true, QuickMs);
         } else {
-          fact = afterAnswer(fact, false, SearchMs / 2, at, today, DefaultTimeLimitMs);
-          fact = afterAnswer(fact, true, SearchMs, at, today, DefaultTimeLimitMs);
+          click(false, SearchMs / 2);
+          click(true, retryMs);
         }
         child.seeRightAnswer(question, today);
         if (stateOf(fact, DefaultTimeLimitMs) == FactState::Mastered) {
@@ -102,6 +115,12 @@ TEST(SimulatedLearner, MastersEveryFactWithinTheBoundAndNoFactWaitsPastItsGap) {
   EXPECT_LE(lastMastered, DaysToMasteryBound);
   EXPECT_LE(lateBeyondGap, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Retries, SimulatedLearner, ::testing::Values(SearchMs, QuickMs / 2),
+                         [](const auto& info) {
+                           return std::string(info.param == SearchMs ? "SearchesTheBoard"
+                                                                     : "GuessesAtOnce");
+                         });
 
 }  // namespace
 }  // namespace zorvik::testing

@@ -1,0 +1,41 @@
+#include "progress_view/fact_state_legend.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "progress_view/fact_grid.h"
+#include "progress_view/fact_state_name.h"
+#include "state_palette/fact_state_palette.h"
+
+namespace zorvik {
+namespace {
+
+QWidget* legendEntry(FactState state, Language language, QWidget* parent) {
+  auto* entry = new QWidget(parent);
+  auto* row = new QHBoxLayout(entry);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto* swatch = new QLabel(FactGrid::markOf(state), entry);
+  swatch->setFixedSize(18, 18);
+  swatch->setAlignment(Qt::AlignCenter);
+  swatch->setAutoFillBackground(true);
+  QPalette palette = swatch->palette();
+  palette.setColor(QPalette::Window, FactGrid::fillOf(state));
+  palette.setColor(QPalette::WindowText, FactGrid::inkOf(state));
+  swatch->setPalette(palette);
+  row->addWidget(swatch);
+  row->addWidget(new QLabel(factStateName(state, language), entry));
+  return entry;
+}
+
+}  // namespace
+
+QWidget* factStateLegend(Language language, QWidget* parent) {
+  auto* legend = new QWidget(parent);
+  auto* row = new QHBoxLayout(legend);
+  row->setContentsMargins(0, 0, 0, 0);
+  for (const FactState state : AllFactStates) row->addWidget(legendEntry(state, language, legend));
+  row->addStretch();
+  return legend;
+}
+
+}  // namespace zorvik

@@ -1,0 +1,14 @@
+#pragma once
+
+// The key to a grid of facts: each state's colour and mark with its name, the
+// same under the parent's grid and the class's.
+
+#include <QWidget>
+
+#include "text/text_table.h"
+
+namespace zorvik {
+
+QWidget* factStateLegend(Language language, QWidget* parent);
+
+}  // namespace zorvik
