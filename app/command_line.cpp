@@ -12,6 +12,7 @@
 #include "build_settings.h"
 #include "game/picture_numbers.h"
 #include "text/language_code.h"
+#include "user_folders/data_home.h"
 
 namespace zorvik {
 namespace {
@@ -264,8 +265,8 @@ QString shown(const fs::path& path) { return QString::fromStdString(path.string(
 
 QString ownFolderHelp(const MediaPlaces& places) {
   if (!places.ownFolder) {
-    return QStringLiteral(
-        "  Your own pictures and sounds: none, as neither XDG_DATA_HOME nor HOME is set.\n");
+    return QStringLiteral("  Your own pictures and sounds: none, as %1.\n")
+        .arg(QString::fromStdString(whyNoDataHome()));
   }
   const fs::path bin = *places.ownFolder / "Bin";
   return QStringLiteral(

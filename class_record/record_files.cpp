@@ -1,7 +1,8 @@
 #include "class_record/record_files.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "media/ascii_case.h"
 
 namespace zorvik {
 namespace {
@@ -11,7 +12,7 @@ namespace fs = std::filesystem;
 bool isRecordFile(const fs::directory_entry& entry) {
   std::string extension = entry.path().extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                 [](char c) { return lowerAscii(c); });
   std::error_code unreadable;
   return extension == ".sqlite" && entry.is_regular_file(unreadable);
 }

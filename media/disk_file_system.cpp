@@ -6,17 +6,12 @@
 #include <system_error>
 #include <vector>
 
+#include "media/ascii_case.h"
+
 namespace zorvik {
 namespace {
 
 namespace fs = std::filesystem;
-
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalIgnoringCase(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
-}
 
 bool isRegularFile(const fs::path& path) {
   std::error_code failure;
@@ -43,7 +38,7 @@ std::vector<fs::path> entriesNamedLike(const fs::path& folder, const std::string
   for (fs::directory_iterator it(folder, failure), end; !failure && it != end;
        it.increment(failure)) {
     std::string entry = it->path().filename().string();
-    if (equalIgnoringCase(entry, name)) names.push_back(std::move(entry));
+    if (equalIgnoringAsciiCase(entry, name)) names.push_back(std::move(entry));
   }
   std::sort(names.begin(), names.end(), [&name](const std::string& a, const std::string& b) {
     return (a == name) != (b == name) ? a == name : a < b;

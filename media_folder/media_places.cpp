@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "build_settings.h"
+#include "media/ascii_case.h"
 #include "user_folders/data_home.h"
 
 namespace zorvik {
@@ -12,23 +13,14 @@ namespace fs = std::filesystem;
 
 const std::string MediaFolderName = "Bin";
 
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool isMediaFolderName(const std::string& name) {
-  if (name.size() != MediaFolderName.size()) return false;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if (lowerAscii(name[i]) != lowerAscii(MediaFolderName[i])) return false;
-  }
-  return true;
-}
-
 // Media paths are found whatever their case, so a "bin" folder counts as Bin.
 bool holdsMediaFolder(const fs::path& folder) {
   std::error_code failure;
   for (fs::directory_iterator it(folder, failure), end; !failure && it != end;
        it.increment(failure)) {
     std::error_code notAFolder;
-    if (isMediaFolderName(it->path().filename().string()) && it->is_directory(notAFolder)) {
+    if (equalIgnoringAsciiCase(it->path().filename().string(), MediaFolderName) &&
+        it->is_directory(notAFolder)) {
       return true;
     }
   }
@@ -65,12 +57,16 @@ MediaPlaces findMediaPlaces(const MediaSearch& search) {
   return places;
 }
 
-std::string missingPackMessage(const MediaPlaces& places) {
+std::string placesSearchedForPack(const MediaPlaces& places) {
   std::string looked;
   for (const fs::path& bin : places.packSearched) {
     looked += (looked.empty() ? "" : " nor in ") + bin.string();
   }
-  return "zorvik: no media pack in " + looked +
+  return looked;
+}
+
+std::string missingPackMessage(const MediaPlaces& places) {
+  return "zorvik: no media pack in " + placesSearchedForPack(places) +
          ", so the game plays without its pictures and sounds; start it in a folder that holds "
          "Bin, "
          "or reinstall the package";

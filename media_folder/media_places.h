@@ -39,6 +39,9 @@ MediaSearch searchOfThisProgram();
 
 MediaPlaces findMediaPlaces(const MediaSearch& search);
 
+// Every Bin the pack was looked for in, as "A nor in B".
+std::string placesSearchedForPack(const MediaPlaces& places);
+
 // One line for stderr when no pack was found: where the game looked and what to do.
 std::string missingPackMessage(const MediaPlaces& places);
 

@@ -5,13 +5,9 @@
 
 #include <jpeglib.h>
 
+#include "media_folder/media_pack_format.h"
+
 namespace zorvik {
-namespace {
-
-// As the pack's pictures are written: no blocks to be seen at twice the size.
-constexpr int Quality = 90;
-
-}  // namespace
 
 std::string baselineJpeg(const DecodedImage& picture) {
   jpeg_compress_struct info{};
@@ -27,7 +23,7 @@ std::string baselineJpeg(const DecodedImage& picture) {
   info.input_components = DecodedBytesPerPixel;
   info.in_color_space = JCS_EXT_RGBX;
   jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, Quality, TRUE);
+  jpeg_set_quality(&info, PackJpegQuality, TRUE);
   jpeg_start_compress(&info, TRUE);
   const auto rowBytes = static_cast<std::size_t>(picture.width) * DecodedBytesPerPixel;
   while (info.next_scanline < info.image_height) {

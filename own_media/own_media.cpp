@@ -12,6 +12,8 @@
 #include "own_media/own_captions.h"
 #include "own_media/pack_melody.h"
 #include "own_media/square_picture.h"
+#include "text/language_name.h"
+#include "user_folders/data_home.h"
 
 namespace zorvik {
 namespace {
@@ -20,24 +22,32 @@ namespace fs = std::filesystem;
 
 constexpr Language Languages[] = {Language::Ukrainian, Language::Russian, Language::English};
 
-std::string languageName(Language language) {
-  switch (language) {
-    case Language::Russian:
-      return "Russian";
-    case Language::English:
-      return "English";
-    case Language::Ukrainian:
-      break;
-  }
-  return "Ukrainian";
-}
-
 bool sameFolder(const fs::path& a, const fs::path& b) {
   std::error_code failure;
   return fs::equivalent(a, b, failure);
 }
 
 OwnMediaOutcome refused(std::string why) { return {false, std::move(why)}; }
+
+// "a", "a and b", "a, b and c".
+std::string listed(const std::vector<std::string>& names) {
+  std::string list;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) list += i + 1 == names.size() ? " and " : ", ";
+    list += names[i];
+  }
+  return list;
+}
+
+// A reset that failed after some parts were given back: why, then what is the
+// game's again and what is still the parent's.
+OwnMediaOutcome resetHalfWay(std::string why, const std::vector<std::string>& givenBack,
+                             const std::vector<std::string>& stillOwn) {
+  if (givenBack.empty()) return refused(std::move(why));
+  std::string message = std::move(why) + ". Given back to the game: " + listed(givenBack);
+  if (!stillOwn.empty()) message += "; still yours: " + listed(stillOwn);
+  return {false, std::move(message), true};
+}
 
 // The lines the game reads with the line of the number changed.
 std::vector<std::string> withLine(std::vector<std::string> lines, int pictureNo,
@@ -48,7 +58,10 @@ std::vector<std::string> withLine(std::vector<std::string> lines, int pictureNo,
 
 }  // namespace
 
-OwnMedia::OwnMedia(const MediaPlaces& places) : ownFolder_(places.ownFolder), pack_(places.pack) {}
+OwnMedia::OwnMedia(const MediaPlaces& places)
+    : ownFolder_(places.ownFolder),
+      pack_(places.pack),
+      packSearched_(placesSearchedForPack(places)) {}
 
 std::optional<std::string> OwnMedia::findOwn(const std::string& mediaPath) const {
   if (!ownFolder_) return std::nullopt;
@@ -65,9 +78,7 @@ std::string OwnMedia::whyNotWritable(int pictureNo, int numbers) const {
     return "there is no number " + std::to_string(pictureNo) + " here; the numbers go from 0 to " +
            std::to_string(numbers - 1);
   }
-  if (!ownFolder_) {
-    return "neither XDG_DATA_HOME nor HOME is set, so there is no folder for your own files";
-  }
+  if (!ownFolder_) return whyNoDataHome() + ", so there is no folder for your own files";
   if (pack_ && sameFolder(*ownFolder_, *pack_)) {
     return ownFolder_->string() + " is the media pack's folder, which is never written";
   }
@@ -79,7 +90,6 @@ OwnMediaOutcome OwnMedia::replace(const std::string& mediaPath, const std::strin
   const fs::path target = *ownFolder_ / mediaPath;
   std::string error = replaceFile(target, bytes);
   if (!error.empty()) return refused(std::move(error));
-  removeOtherSpellings(target);
   return {true, done + ": " + target.string()};
 }
 
@@ -113,15 +123,22 @@ OwnMediaOutcome OwnMedia::setPictureFromJpeg(int pictureNo, const std::string& f
 OwnMediaOutcome OwnMedia::setCaption(int pictureNo, Language language, const std::string& utf8) {
   std::string why = whyNotWritable(pictureNo, CaptionLineCount);
   if (why.empty()) why = whyNotACaption(utf8);
+  // The parent's caption file carries the pack's other lines, and without
+  // them would hide the pack's captions once the pack is found.
+  if (why.empty() && !pack_) {
+    why = "no media pack in " + packSearched_ +
+          ", whose other captions must stand beside yours; start zorvik in a folder that holds "
+          "Bin, or reinstall the package";
+  }
   if (!why.empty()) return refused(std::move(why));
   const std::string path = captionFilePath(language);
   std::vector<std::string> lines = captionLinesIn(findInPack(path));
   const std::vector<std::string> own = captionLinesIn(findOwn(path));
   lines.resize(static_cast<std::size_t>(CaptionLineCount));
   std::copy(own.begin(), own.end(), lines.begin());
-  return replace(
-      path, captionFileBytes(withLine(lines, pictureNo, utf8)),
-      "Caption " + std::to_string(pictureNo) + " in " + languageName(language) + " is now yours");
+  return replace(path, captionFileBytes(withLine(lines, pictureNo, utf8)),
+                 "Caption " + std::to_string(pictureNo) + " in " +
+                     languageName(language, Language::English) + " is now yours");
 }
 
 OwnMediaOutcome OwnMedia::setMelody(int pictureNo, const std::string& file) {
@@ -144,21 +161,42 @@ std::string OwnMedia::resetCaption(int pictureNo, Language language) {
   own.resize(static_cast<std::size_t>(CaptionLineCount));
   own[static_cast<std::size_t>(pictureNo)] = pack[static_cast<std::size_t>(pictureNo)];
   if (own == pack) return removeOwn(path);
-  const fs::path target = *ownFolder_ / path;
-  std::string error = replaceFile(target, captionFileBytes(own));
-  if (error.empty()) removeOtherSpellings(target);
-  return error;
+  return replaceFile(*ownFolder_ / path, captionFileBytes(own));
+}
+
+std::vector<OwnMedia::Part> OwnMedia::partsOf(int pictureNo) {
+  std::vector<Part> parts{{"the picture", [this, pictureNo] { return hasOwnPicture(pictureNo); },
+                           [this, pictureNo] { return removeOwn(picturePath(pictureNo)); }}};
+  // 38 and 39 have no melody: 39.wav is the fanfare of the won final.
+  if (pictureNo < PoolPictureCount) {
+    parts.push_back({"the melody", [this, pictureNo] { return hasOwnMelody(pictureNo); },
+                     [this, pictureNo] { return removeOwn(melodyPath(pictureNo)); }});
+  }
+  for (Language language : Languages) {
+    parts.push_back({"the " + languageName(language, Language::English) + " caption",
+                     [this, pictureNo, language] { return hasOwnCaption(pictureNo, language); },
+                     [this, pictureNo, language] { return resetCaption(pictureNo, language); }});
+  }
+  return parts;
 }
 
 OwnMediaOutcome OwnMedia::reset(int pictureNo) {
   std::string why = whyNotWritable(pictureNo, PictureFileCount);
-  if (why.empty()) why = removeOwn(picturePath(pictureNo));
-  // 38 and 39 have no melody: 39.wav is the fanfare of the won final.
-  if (why.empty() && pictureNo < PoolPictureCount) why = removeOwn(melodyPath(pictureNo));
-  for (Language language : Languages) {
-    if (why.empty()) why = resetCaption(pictureNo, language);
-  }
   if (!why.empty()) return refused(std::move(why));
+  const std::vector<Part> parts = partsOf(pictureNo);
+  std::vector<std::string> givenBack;
+  for (auto part = parts.begin(); part != parts.end(); ++part) {
+    const bool wasOwn = part->isOwn();
+    why = part->giveBack();
+    if (!why.empty()) {
+      std::vector<std::string> stillOwn;
+      for (auto left = part; left != parts.end(); ++left) {
+        if (left->isOwn()) stillOwn.push_back(left->name);
+      }
+      return resetHalfWay(std::move(why), givenBack, stillOwn);
+    }
+    if (wasOwn) givenBack.push_back(part->name);
+  }
   return {true, "Picture " + std::to_string(pictureNo) +
                     ", its melody and its captions are the game's again"};
 }

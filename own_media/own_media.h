@@ -7,8 +7,10 @@
 // outside the pool's 0..37, are refused before any path is made of them.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "media/jpeg_decoder.h"
 #include "media_folder/media_places.h"
@@ -20,6 +22,9 @@ namespace zorvik {
 struct OwnMediaOutcome {
   bool done = false;
   std::string message;
+  // Not done, but some of it was before the rest failed; the message says
+  // which.
+  bool partlyDone = false;
 };
 
 class OwnMedia {
@@ -47,6 +52,14 @@ class OwnMedia {
   bool hasOwnCaption(int pictureNo, Language language) const;
 
  private:
+  // A part of a number's media that may be the parent's, such as "the melody".
+  struct Part {
+    std::string name;
+    std::function<bool()> isOwn;
+    // Makes it the game's again; empty, or why not.
+    std::function<std::string()> giveBack;
+  };
+
   std::optional<std::string> findOwn(const std::string& mediaPath) const;
   std::optional<std::string> findInPack(const std::string& mediaPath) const;
   // Why nothing may be written for the number; empty when it may.
@@ -56,9 +69,12 @@ class OwnMedia {
   // Every spelling of the parent's file; empty, or why one stays.
   std::string removeOwn(const std::string& mediaPath);
   std::string resetCaption(int pictureNo, Language language);
+  std::vector<Part> partsOf(int pictureNo);
 
   std::optional<std::filesystem::path> ownFolder_;
   std::optional<std::filesystem::path> pack_;
+  // Where the pack was looked for, to say so when there is none.
+  std::string packSearched_;
 };
 
 }  // namespace zorvik

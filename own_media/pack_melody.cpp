@@ -98,6 +98,9 @@ std::optional<std::string> packMelodyFrom(const std::string& path, std::string& 
     error = path + " holds no sound";
     return std::nullopt;
   }
+  samples.resize(samples.size() +
+                 static_cast<std::size_t>(PackTrailingSilenceSeconds * PackSampleRate));
+  // Levelled with its silence, as the pack's melodies are.
   setLoudness(samples, PackSampleRate, PackMelodyLoudness, PackTruePeakCeiling);
   return monoWavFile(samples, PackSampleRate);
 }

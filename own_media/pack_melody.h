@@ -2,7 +2,8 @@
 
 // A parent's tune made into a melody of the pack: read with libsndfile (WAV,
 // FLAC, Ogg Vorbis, AIFF and whatever else it reads), mixed down to mono,
-// brought to the pack's sample rate and levelled to the melodies' loudness.
+// brought to the pack's sample rate, ended in the pack's silence and levelled
+// to the melodies' loudness.
 
 #include <optional>
 #include <string>

@@ -27,7 +27,8 @@ int runOwnMediaCommand(const OwnMediaCommand& command, const MediaPlaces& places
   OwnMedia media(places);
   const OwnMediaOutcome outcome = outcomeOf(command, media);
   if (!outcome.done) {
-    errors << "zorvik: " << outcome.message << ". Nothing was changed.\n";
+    errors << "zorvik: " << outcome.message << (outcome.partlyDone ? "." : ". Nothing was changed.")
+           << '\n';
     return 1;
   }
   out << outcome.message << '\n';

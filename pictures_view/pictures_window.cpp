@@ -12,6 +12,7 @@
 #include "own_media/pack_melody.h"
 #include "pictures_view/picture_file.h"
 #include "pictures_view/pictures_text_of.h"
+#include "text/language_name.h"
 
 namespace zorvik {
 namespace {
@@ -46,7 +47,7 @@ PicturesWindow::PicturesWindow(const MediaPlaces& places, SoundPlayer& sound, La
   languageRow->addWidget(new QLabel(picturesTextOf(PicturesText::CaptionsIn, language), this));
   captionLanguage_ = new QComboBox(this);
   for (Language each : Languages) {
-    captionLanguage_->addItem(QString::fromStdString(languageName(each)));
+    captionLanguage_->addItem(QString::fromStdString(languageName(each, each)));
     if (each == language) captionLanguage_->setCurrentIndex(captionLanguage_->count() - 1);
   }
   languageRow->addWidget(captionLanguage_);

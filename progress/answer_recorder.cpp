@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ostream>
 
+#include "user_folders/data_home.h"
+
 namespace zorvik {
 namespace {
 
@@ -63,7 +65,7 @@ void AnswerRecorder::run() {
 
 void AnswerRecorder::write(const RecordedAnswer& answer) {
   if (!file_) {
-    fail("no folder for the progress record: neither XDG_DATA_HOME nor HOME is set");
+    fail("no folder for the progress record: " + whyNoDataHome());
     return;
   }
   try {

@@ -36,8 +36,4 @@ std::string picturesText(PicturesText key, Language language) {
   return PicturesRows[static_cast<std::size_t>(key)].in(language);
 }
 
-std::string languageName(Language language) {
-  return InThreeLanguages{"Українська", "Русский", "English"}.in(language);
-}
-
 }  // namespace zorvik

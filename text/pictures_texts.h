@@ -32,7 +32,4 @@ enum class PicturesText {
 // The entry of a key in a language, as UTF-8.
 std::string picturesText(PicturesText key, Language language);
 
-// The name of a language in that language, for choosing the captions'.
-std::string languageName(Language language);
-
 }  // namespace zorvik

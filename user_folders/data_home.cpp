@@ -24,4 +24,9 @@ std::optional<std::filesystem::path> dataHome(const Environment& environment) {
   return std::nullopt;
 }
 
+std::string whyNoDataHome() {
+  return "neither XDG_DATA_HOME nor HOME is set to an absolute path (a relative one is "
+         "ignored, as the XDG rules say)";
+}
+
 }  // namespace zorvik

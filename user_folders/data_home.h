@@ -20,4 +20,7 @@ std::optional<std::string> processEnvironment(const std::string& name);
 // since then nothing says where the user's files are.
 std::optional<std::filesystem::path> dataHome(const Environment& environment = processEnvironment);
 
+// Why there is no data home, for a line that says what cannot be kept.
+std::string whyNoDataHome();
+
 }  // namespace zorvik

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The command line as a desktop user meets it, with no display at all: --help
-# and --version answer and end with 0, Qt's own options pass, an unknown option
+# and --version answer and end with 0, --help tells why a relative HOME gives
+# no folder for one's own pictures, Qt's own options pass, an unknown option
 # gets one line and 2, a start with no display one clear line and 1, and a
 # platform Qt does not have Qt's own reason and 1, never a crash.
 set -uo pipefail
@@ -37,6 +38,12 @@ grep -qF "Ctrl+Q" <<<"$out" || fail "--help does not list the keys"
 long=$(awk '/^Pictures and sounds:/ { exit } length > 79' <<<"$out")
 [ -z "$long" ] || fail "--help has lines over 79 characters: $long"
 [ -z "$err" ] || fail "--help wrote to stderr: $err"
+
+# A relative HOME names no folder for a parent's own files, as the XDG rules
+# ignore it; --help says that rather than that HOME is not set.
+XDG_DATA_HOME="" HOME=relative run --help
+own=$(grep -F "Your own pictures and sounds:" <<<"$out")
+[[ "$own" == *"none"*"relative"* ]] || fail "with a relative HOME --help said: $own"
 
 run --version
 [ "$status" -eq 0 ] || fail "--version ended with $status"

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +21,7 @@
 #include "media/cp1251.h"
 #include "media/loudness.h"
 #include "media/sound_file.h"
+#include "media_folder/media_pack_format.h"
 #include "media_folder/media_pack_layout.h"
 #include "own_media/baseline_jpeg.h"
 #include "tests/support/jpeg_writer.h"
@@ -217,11 +220,35 @@ TEST_F(OwnMediaTest, AFlacTuneBecomesAMelodyInThePacksFormAndLoudness) {
   ASSERT_TRUE(sound) << error;
   EXPECT_EQ(sound->sampleRate, 44100);
   EXPECT_EQ(sound->channels, 1);
-  EXPECT_NEAR(static_cast<double>(sound->frames()), 44100, 2);
+  const auto tail = static_cast<std::ptrdiff_t>(PackTrailingSilenceSeconds * 44100);
+  EXPECT_NEAR(static_cast<double>(sound->frames()), static_cast<double>(44100 + tail), 2);
   std::vector<float> samples;
   for (std::int16_t s : sound->samples) samples.push_back(static_cast<float>(s) / 32768.0f);
   EXPECT_NEAR(integratedLoudness(samples, 44100), -16.0, 0.3);
   EXPECT_LE(decibels(truePeak(samples)), -0.9);
+
+  // The pack's tail of silence, for the sound backend that cuts a file's end.
+  ASSERT_GT(std::ssize(samples), tail + 4410);
+  const auto tailStart = samples.end() - tail;
+  EXPECT_TRUE(std::all_of(tailStart, samples.end(), [](float s) { return s == 0.0f; }));
+  EXPECT_GT(*std::max_element(tailStart - 4410, tailStart), 0.1f) << "the tune plays up to it";
+}
+
+TEST_F(OwnMediaTest, AParentsFileIsAsPrivateAsTheUmaskAsks) {
+  struct Case {
+    mode_t umask;
+    fs::perms perms;
+  };
+  using enum fs::perms;
+  for (const Case& expected : {Case{022, owner_read | owner_write | group_read | others_read},
+                               Case{077, owner_read | owner_write}}) {
+    const mode_t before = ::umask(expected.umask);
+    const OwnMediaOutcome outcome = media.setCaption(12, Language::English, "My dog Rex");
+    ::umask(before);
+    ASSERT_TRUE(outcome.done) << outcome.message;
+    EXPECT_EQ(fs::status(own("Bin/Image/umnen.tab")).permissions(), expected.perms)
+        << "umask " << std::oct << expected.umask;
+  }
 }
 
 TEST_F(OwnMediaTest, WhatIsNotASoundOrHasNoMelodyChangesNothing) {

@@ -26,6 +26,7 @@
 #include "media/cp1251.h"
 #include "media/loudness.h"
 #include "media/wav_writer.h"
+#include "media_folder/media_pack_format.h"
 #include "media_folder/media_pack_layout.h"
 #include "tools/art/background.h"
 #include "tools/art/icons.h"
@@ -38,11 +39,6 @@
 
 namespace zorvik {
 namespace {
-
-constexpr int JpegQuality = 90;
-// Every sound ends in silence, because one sound backend cuts away the last
-// moments of a file.
-constexpr double TrailingSilenceSeconds = 0.3;
 
 QByteArray encoded(const QImage& image, const char* format, int quality) {
   QByteArray bytes;
@@ -63,7 +59,7 @@ QByteArray jpeg(const QImage& image) {
   constexpr int DotsPerMeter = 3780;  // 96 dpi
   picture.setDotsPerMeterX(DotsPerMeter);
   picture.setDotsPerMeterY(DotsPerMeter);
-  return encoded(picture, "jpg", JpegQuality);
+  return encoded(picture, "jpg", PackJpegQuality);
 }
 
 QByteArray png(const QImage& image) { return encoded(image, "png", -1); }
@@ -81,7 +77,8 @@ QByteArray rawPixels(const QImage& image) {
 
 QByteArray wav(const Score& score, double loudness) {
   std::vector<float> samples = renderScore(score);
-  samples.resize(samples.size() + static_cast<std::size_t>(TrailingSilenceSeconds * SampleRate));
+  samples.resize(samples.size() +
+                 static_cast<std::size_t>(PackTrailingSilenceSeconds * SampleRate));
   // Levelled with its silence, as a loudness meter measures the file.
   setLoudness(samples, SampleRate, loudness, levels::TruePeakCeiling);
   const std::string bytes = monoWavFile(samples, SampleRate);
