@@ -127,6 +127,9 @@ void ClassroomView::giveWindowBack() {
   proxy_->setWidget(nullptr);
   delete proxy_;
   proxy_ = nullptr;
+  // In the scene the window stopped ending the game as it closes; out of it,
+  // it does again.
+  window_.setAttribute(Qt::WA_QuitOnClose);
   // Out of the scene the window still counts as shown, though nothing of it
   // is on the screen: hidden, it shows again as a window of its own.
   window_.hide();

@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
+#include <functional>
 
 #include "tests/support/test_window.h"
 
@@ -164,6 +167,41 @@ TEST_F(ClassroomViewTest, CtrlQClosesTheGameFromEitherView) {
     for (const QWindow* left : QGuiApplication::topLevelWindows()) {
       EXPECT_FALSE(left->isVisible()) << left->objectName().toStdString();
     }
+  }
+}
+
+// Back in the normal window, closing it ends the game as it did before the
+// classroom view: by Ctrl+Q or by the window's close button, after F11 or
+// Escape, no hidden window is left to keep the program running.
+TEST_F(ClassroomViewTest, TheGameEndsWhenItsWindowClosesAfterTheClassroomView) {
+  struct Case {
+    const char* name;
+    Qt::Key leave;
+    std::function<void()> close;
+  };
+  const Case cases[] = {
+      {"Escape, then Ctrl+Q", Qt::Key_Escape,
+       [&] { QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier); }},
+      // What the platform does when the window manager's close button asks.
+      {"F11, then the close button", Qt::Key_F11, [&] { window.windowHandle()->close(); }},
+  };
+  for (const Case& tried : cases) {
+    SCOPED_TRACE(tried.name);
+    window.showCentred();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    QTest::keyClick(view.viewport(), tried.leave);
+    ASSERT_FALSE(view.isOn());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    QTimer::singleShot(0, &window, tried.close);
+    // Only so that a game that keeps running fails here instead of hanging.
+    QTimer stillRunning;
+    stillRunning.callOnTimeout([] { QCoreApplication::exit(1); });
+    stillRunning.start(10'000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
   }
 }
 
