@@ -63,11 +63,12 @@ int ClassChild::factsKnown() const {
   return known;
 }
 
-ClassRecord readClass(const fs::path& folder, const ClassReadProgress& progress) {
+ClassRecord readClass(const fs::path& folder, const ClassReadProgress& progress,
+                      std::stop_token stop) {
   const std::vector<fs::path> files = recordFilesIn(folder);
   ClassRecord record;
   std::map<std::string, ChildAnswers> answersByChild;
-  for (std::size_t done = 0; done < files.size(); ++done) {
+  for (std::size_t done = 0; done < files.size() && !stop.stop_requested(); ++done) {
     const fs::path& file = files[done];
     try {
       for (PlayerAnswers& player : readFileAnswers(file)) {

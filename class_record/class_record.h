@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,11 @@ using ClassReadProgress = std::function<void(std::size_t done, std::size_t total
 
 // Reads every record file of the folder (see recordFilesIn) strictly
 // read-only. A file that cannot be read is listed with the reason and the
-// rest is read. Throws std::filesystem::filesystem_error when the folder
-// itself cannot be read.
-ClassRecord readClass(const std::filesystem::path& folder, const ClassReadProgress& progress = {});
+// rest is read. Once `stop` is requested no further file is read, and what
+// was read so far comes back. Throws std::filesystem::filesystem_error when
+// the folder itself cannot be read.
+ClassRecord readClass(const std::filesystem::path& folder, const ClassReadProgress& progress = {},
+                      std::stop_token stop = {});
 
 // For each fact, how many children are in each of its states, by FactState.
 using ClassFactCount = std::array<int, FactStateCount>;

@@ -48,8 +48,8 @@ QString practiceText(const ClassChild& child, std::int64_t today) {
 
 }  // namespace
 
-ClassWindow::ClassWindow(Language language, QWidget* parent)
-    : QWidget(parent), language_(language) {
+ClassWindow::ClassWindow(Language language, QWidget* parent, ClassReader read)
+    : QWidget(parent), language_(language), read_(std::move(read)) {
   setWindowTitle(textOf(ClassText::WindowTitle));
   auto* page = new QVBoxLayout(this);
   heading_ = heading(this);
@@ -99,7 +99,10 @@ ClassWindow::ClassWindow(Language language, QWidget* parent)
   connect(children_, &QTableWidget::currentCellChanged, this, [this](int row) { showChild(row); });
 }
 
-ClassWindow::~ClassWindow() {
+ClassWindow::~ClassWindow() { stopReading(); }
+
+void ClassWindow::stopReading() {
+  reader_.request_stop();
   if (reader_.joinable()) reader_.join();
 }
 
@@ -108,14 +111,14 @@ QString ClassWindow::textOf(ClassText key) const {
 }
 
 void ClassWindow::load(const std::filesystem::path& folder) {
-  if (reader_.joinable()) reader_.join();
+  stopReading();
   loaded_ = false;
   folder_ = folder;
   heading_->setText(textOf(ClassText::FolderHeading)
                         .arg(QString::fromStdString(std::filesystem::absolute(folder).string())));
   progress_->setVisible(true);
   progress_->setRange(0, 0);
-  reader_ = std::thread([this, folder] {
+  reader_ = std::jthread([this, folder](std::stop_token stop) {
     const auto report = [this](std::size_t done, std::size_t total) {
       QMetaObject::invokeMethod(
           this,
@@ -127,7 +130,9 @@ void ClassWindow::load(const std::filesystem::path& folder) {
           Qt::QueuedConnection);
     };
     try {
-      ClassRecord record = readClass(folder, report);
+      ClassRecord record = read_(folder, report, stop);
+      // Stopped, the reading is of no more use to the window.
+      if (stop.stop_requested()) return;
       QMetaObject::invokeMethod(
           this, [this, record = std::move(record)]() mutable { showClass(std::move(record)); },
           Qt::QueuedConnection);

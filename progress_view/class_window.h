@@ -12,6 +12,8 @@
 #include <QTableWidget>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
+#include <stop_token>
 #include <thread>
 
 #include "class_record/class_record.h"
@@ -20,14 +22,19 @@
 
 namespace zorvik {
 
+// Reads a class folder as readClass does.
+using ClassReader = std::function<ClassRecord(
+    const std::filesystem::path& folder, const ClassReadProgress& progress, std::stop_token stop)>;
+
 class ClassWindow : public QWidget {
   Q_OBJECT
 
  public:
   enum Column { ChildColumn, KnownColumn, AnswersColumn, LastPlayedColumn, PracticeColumn };
 
-  explicit ClassWindow(Language language, QWidget* parent = nullptr);
-  // Waits for a folder still being read.
+  // `read` is readClass but in tests.
+  explicit ClassWindow(Language language, QWidget* parent = nullptr, ClassReader read = readClass);
+  // Stops reading a folder after the file it is on, and waits for that.
   ~ClassWindow() override;
   ClassWindow(const ClassWindow&) = delete;
   ClassWindow& operator=(const ClassWindow&) = delete;
@@ -48,14 +55,16 @@ class ClassWindow : public QWidget {
   void loaded();
 
  private:
+  void stopReading();
   void showClass(ClassRecord record);
   void showFolderProblem(const QString& reason);
   void showChild(int row);
   QString textOf(ClassText key) const;
 
   Language language_;
+  const ClassReader read_;
   std::filesystem::path folder_;
-  std::thread reader_;
+  std::jthread reader_;
   bool loaded_ = false;
   std::vector<ClassChild> shown_;
   QLabel* heading_;

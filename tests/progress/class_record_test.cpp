@@ -7,6 +7,7 @@
 
 #include <map>
 #include <sstream>
+#include <stop_token>
 #include <string>
 
 #include "class_record/class_csv.h"
@@ -187,6 +188,27 @@ TEST_F(ClassFolder, FailsWhenNoRecordCanBeRead) {
   EXPECT_EQ(out.str(), "");
   const std::string said = errors.str();
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 3) << said;
+}
+
+// A teacher who closes the window does not wait for the rest of the folder:
+// told to stop, the reading ends after the file it is on.
+TEST_F(ClassFolder, StopsAfterTheFileItIsOnWhenToldTo) {
+  for (const std::string name : {"Anna", "Ben", "Carl"}) {
+    recordOf(classroom.path() / (name + ".sqlite"), name)->add(answer(2, 2, 4, 800, At));
+  }
+  std::stop_source stop;
+  std::vector<std::size_t> reported;
+  const ClassRecord record = readClass(
+      classroom.path(),
+      [&](std::size_t done, std::size_t) {
+        reported.push_back(done);
+        stop.request_stop();
+      },
+      stop.get_token());
+
+  EXPECT_EQ(reported, std::vector<std::size_t>{1});
+  ASSERT_EQ(record.children.size(), 1U);
+  EXPECT_EQ(record.children[0].name, "Anna");
 }
 
 TEST(ClassChildren, AnAnswerInTwoFilesCountsOnceAndTheSameMomentsOtherAnswersStay) {

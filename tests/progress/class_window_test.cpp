@@ -7,6 +7,10 @@
 
 #include <QDateTime>
 #include <QSignalSpy>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 #include "progress/progress_record.h"
 #include "progress_view/progress_window.h"
@@ -84,6 +88,26 @@ TEST(ClassView, AFolderThatCannotBeReadIsSaidSo) {
   EXPECT_TRUE(window.problems().text().startsWith("The folder /no/such/class could not be read"))
       << window.problems().text().toStdString();
   EXPECT_EQ(window.children().rowCount(), 0);
+}
+
+// Closing the window while it reads a folder does not wait for the whole
+// folder: the reading is told to stop.
+TEST(ClassView, ClosingWhileAFolderIsReadStopsTheReading) {
+  std::atomic<bool> toldToStop = false;
+  // A folder that goes on until the window says stop, or a minute is over.
+  const auto endlessFolder = [&](const fs::path&, const ClassReadProgress&, std::stop_token stop) {
+    std::mutex mutex;
+    std::condition_variable_any stopped;
+    std::unique_lock lock(mutex);
+    toldToStop = stopped.wait_for(lock, stop, std::chrono::minutes(1),
+                                  [&stop] { return stop.stop_requested(); });
+    return ClassRecord{};
+  };
+  {
+    ClassWindow window(Language::English, nullptr, endlessFolder);
+    window.load("class");
+  }
+  EXPECT_TRUE(toldToStop);
 }
 
 TEST(ParentsWindow, SavesACopyOfTheChildForTheTeacher) {
