@@ -12,8 +12,8 @@ namespace zorvik {
 
 DesktopGame::DesktopGame(const MediaPlaces& places, const std::string& player)
     : media_(places),
+      player_(player),
       answers_(progressFilePath(), player, std::cerr),
-      practiceRounds_(progressFilePath(), player, answers_),
       window_({media_.library(), sounds_, browser_, random_}) {
   window_.form().reportAnswersTo(answers_, answerClock_);
   QGuiApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
@@ -23,10 +23,12 @@ DesktopGame::DesktopGame(const MediaPlaces& places, const std::string& player)
 }
 
 void DesktopGame::start(bool fullScreen, bool practice, std::optional<Language> language) {
+  if (practice) practiceRounds_.emplace(progressFilePath(), player_, answers_);
   window_.formCreate();
+  if (practice) practiceRounds_->waitUntilChosen();
   window_.runHandler([&] {
     if (language) window_.form().startInLanguage(*language);
-    if (practice) window_.form().startPractice(practiceRounds_);
+    if (practice) window_.form().startPractice(*practiceRounds_);
   });
   if (fullScreen) {
     classroom_.enter();

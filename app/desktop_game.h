@@ -4,6 +4,9 @@
 // the sound module, the browser and clock-seeded random numbers around the
 // window, and the record that keeps every judged answer.
 
+#include <optional>
+#include <string>
+
 #include "app/classroom_view.h"
 #include "app/clock_seeded_random.h"
 #include "app/desktop_browser.h"
@@ -25,7 +28,9 @@ class DesktopGame {
                        const std::string& player = {});
 
   // Prepares the first attempt, or a practice round, in `language` when one
-  // is given, and shows the window, or the classroom view.
+  // is given, and shows the window, or the classroom view. The first practice
+  // round is chosen from the record off this thread while the window is made
+  // ready, and waited for before it shows.
   void start(bool fullScreen = false, bool practice = false, std::optional<Language> language = {});
 
   GameWindow& window() { return window_; }
@@ -43,8 +48,10 @@ class DesktopGame {
   DesktopBrowser browser_;
   ClockSeededRandom random_;
   SteadyGameClock answerClock_;
+  const std::string player_;
   AnswerRecorder answers_;
-  RecordPracticeRounds practiceRounds_;
+  // Only for practice: it has the recorder's thread choose every round.
+  std::optional<RecordPracticeRounds> practiceRounds_;
   GameWindow window_;
   ClassroomView classroom_{window_};
 };

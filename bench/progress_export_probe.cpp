@@ -121,7 +121,6 @@ int run(const fs::path& folder, int runs) {
   std::vector<double> exports, shell, views, rounds;
   std::ostringstream recorderErrors;
   AnswerRecorder idle(file, "", recorderErrors);
-  RecordPracticeRounds practice(file, "", idle);
   std::ostringstream csv, errors;
   const fs::path script = folder / "export.sql";
   std::ofstream(script) << shellScript(ProgressRecord::openForReading(file, "")->facts());
@@ -138,8 +137,10 @@ int run(const fs::path& folder, int runs) {
     window.reload(QDateTime::currentMSecsSinceEpoch());
     views.push_back(millisecondsSince(start));
 
+    // The round is chosen on the recorder's thread as the rounds begin.
     start = Clock::now();
-    practice.nextRound();
+    RecordPracticeRounds practice(file, "", idle);
+    practice.waitUntilChosen();
     rounds.push_back(millisecondsSince(start));
   }
   const double roundMs = median(rounds);

@@ -42,23 +42,43 @@ void AnswerRecorder::record(const JudgedAnswer& answer) noexcept {
   }
 }
 
-void AnswerRecorder::waitUntilWritten() {
-  std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+void AnswerRecorder::afterEachWrite(std::function<void()> job) {
+  {
+    const std::lock_guard lock(mutex_);
+    job_ = std::move(job);
+    jobDue_ = static_cast<bool>(job_);
+  }
+  changed_.notify_all();
 }
 
+void AnswerRecorder::waitUntilWritten() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return waiting_.empty() && !jobDue_ && !busy_; });
+}
+
+// Answers first: the job runs once none is waiting. On the way out only the
+// answers are written.
 void AnswerRecorder::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-    if (waiting_.empty()) return;
-    const RecordedAnswer answer = waiting_.front();
-    waiting_.pop_front();
-    writing_ = true;
-    lock.unlock();
-    write(answer);
-    lock.lock();
-    writing_ = false;
+    changed_.wait(lock, [this] { return stopping_ || !waiting_.empty() || jobDue_; });
+    if (waiting_.empty() && stopping_) return;
+    busy_ = true;
+    if (!waiting_.empty()) {
+      const RecordedAnswer answer = waiting_.front();
+      waiting_.pop_front();
+      lock.unlock();
+      write(answer);
+      lock.lock();
+      jobDue_ = static_cast<bool>(job_);
+    } else {
+      const std::function<void()> job = job_;
+      jobDue_ = false;
+      lock.unlock();
+      job();
+      lock.lock();
+    }
+    busy_ = false;
     changed_.notify_all();
   }
 }

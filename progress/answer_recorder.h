@@ -4,12 +4,15 @@
 // time of day and handed to a thread of its own that writes it to the record,
 // so the window's thread never waits on the disk. The record is opened by that
 // thread when the first answer comes, well after start-up. When it cannot be
-// opened or written, one line on stderr says so and play goes on.
+// opened or written, one line on stderr says so and play goes on. Work that
+// must see every answer written, such as choosing the next practice round,
+// runs on that thread too.
 
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <mutex>
@@ -34,7 +37,14 @@ class AnswerRecorder : public AnswerLog {
 
   void record(const JudgedAnswer& answer) noexcept override;
 
-  // Comes back once every answer recorded so far is written or given up.
+  // Runs `job` on the writer's thread soon, and again each time every answer
+  // recorded so far is written. One job at a time: a new one, or none, takes
+  // the place of the one before, which may still be running as this comes
+  // back. The job must not throw.
+  void afterEachWrite(std::function<void()> job);
+
+  // Comes back once every answer recorded so far is written or given up, and
+  // the job has run after them.
   void waitUntilWritten();
 
  private:
@@ -50,7 +60,10 @@ class AnswerRecorder : public AnswerLog {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<RecordedAnswer> waiting_;
-  bool writing_ = false;
+  std::function<void()> job_;
+  bool jobDue_ = false;
+  // Writing an answer or running the job.
+  bool busy_ = false;
   bool stopping_ = false;
 
   // Only the writer thread touches these.

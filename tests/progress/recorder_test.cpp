@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "progress/answer_recorder.h"
@@ -22,6 +23,19 @@ std::vector<std::string> linesOf(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+bool asks(const std::array<Question, 9>& round, int a, int b) {
+  return std::any_of(round.begin(), round.end(),
+                     [&](const Question& fact) { return fact.factorA == a && fact.factorB == b; });
+}
+
+std::string shown(const std::array<Question, 9>& round) {
+  std::string facts;
+  for (const Question& fact : round) {
+    facts += std::to_string(fact.factorA) + "x" + std::to_string(fact.factorB) + " ";
+  }
+  return facts;
 }
 
 class Recorder : public ::testing::Test {
@@ -52,6 +66,7 @@ TEST_F(Recorder, PracticeFromTheRecordAsksTheMissedFactFirstAndIsCounted) {
           .at(0);
 
   RecordPracticeRounds rounds(file, "", recorder);
+  rounds.waitUntilChosen();
   GameFixture game;
   game.files.addFullPack();
   game.form.reportAnswersTo(recorder, clock);
@@ -72,6 +87,41 @@ TEST_F(Recorder, PracticeFromTheRecordAsksTheMissedFactFirstAndIsCounted) {
   }
   EXPECT_EQ(answers, 10 + 9);
   EXPECT_EQ(game.form.State.Stage, 1);
+}
+
+// The coming round is chosen after every answer written and given at once:
+// while another copy of the game holds the record, the answer given meanwhile
+// waits to be written, and the round does not wait for it.
+TEST_F(Recorder, APracticeRoundFollowsTheAnswersWrittenAndNeverWaitsForTheDisk) {
+  AnswerRecorder recorder(file, "", errors);
+  RecordPracticeRounds rounds(file, "", recorder);
+  recorder.record({PracticeStage, 7, 8, 54, false, 900});
+  rounds.waitUntilChosen();
+  const std::array<Question, 9> afterTheFirstAnswer = rounds.nextRound();
+  EXPECT_TRUE(asks(afterTheFirstAnswer, 7, 8)) << shown(afterTheFirstAnswer);
+  {
+    SqliteDatabase otherCopy(file, SqliteDatabase::Access::ReadWrite);
+    otherCopy.execute("BEGIN EXCLUSIVE");
+    recorder.record({PracticeStage, 9, 6, 56, false, 900});
+    EXPECT_EQ(shown(rounds.nextRound()), shown(afterTheFirstAnswer));
+    otherCopy.execute("COMMIT");
+  }
+  // The held answer was written once the other copy let go, not given up
+  // (after two seconds of waiting) while the round was being given.
+  rounds.waitUntilChosen();
+  EXPECT_EQ(errors.str(), "");
+  const std::array<Question, 9> afterTheHeldAnswer = rounds.nextRound();
+  EXPECT_TRUE(asks(afterTheHeldAnswer, 9, 6)) << shown(afterTheHeldAnswer);
+}
+
+// A record that cannot be read is taken as one with no answers: practice
+// starts at the table of 2.
+TEST_F(Recorder, PracticeFromARecordThatCannotBeReadStartsAtTheTableOfTwo) {
+  folder.write("zorvik/progress.sqlite", std::vector<std::uint8_t>(4096, 0xAB));
+  AnswerRecorder recorder(file, "", errors);
+  RecordPracticeRounds rounds(file, "", recorder);
+  rounds.waitUntilChosen();
+  EXPECT_EQ(shown(rounds.nextRound()), "2x1 2x2 2x3 2x4 2x5 2x6 2x7 2x8 2x9 ");
 }
 
 // After a table of 2 with one mistake, the export shows that fact once wrong
