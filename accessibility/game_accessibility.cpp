@@ -1,17 +1,17 @@
-#include "app/game_accessibility.h"
+#include "accessibility/game_accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QString>
 
-#include "app/bar_gauge.h"
-#include "app/game_label.h"
-#include "app/panel_box.h"
-#include "app/picture_view.h"
-#include "app/spoken_notice.h"
-#include "app/xp_button.h"
+#include "accessibility/spoken_notice.h"
 #include "game/form.h"
 #include "text/spoken_text.h"
+#include "widgets/bar_gauge.h"
+#include "widgets/game_label.h"
+#include "widgets/panel_box.h"
+#include "widgets/picture_view.h"
+#include "widgets/xp_button.h"
 
 namespace zorvik {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/keyboard_play.h"
+#include "accessibility/keyboard_play.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -6,9 +6,9 @@
 #include <QTimer>
 #include <optional>
 
-#include "app/focus_ring.h"
-#include "app/rgb_color.h"
 #include "game/controls.h"
+#include "widgets/focus_ring.h"
+#include "widgets/rgb_color.h"
 
 namespace zorvik {
 namespace {

@@ -13,8 +13,8 @@
 #include <QObject>
 #include <QString>
 
-#include "app/form_widgets.h"
 #include "game/arrow_moves.h"
+#include "widgets/form_widgets.h"
 
 class QKeyEvent;
 

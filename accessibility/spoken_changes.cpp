@@ -1,8 +1,8 @@
-#include "app/spoken_changes.h"
+#include "accessibility/spoken_changes.h"
 
 #include <QStringList>
 
-#include "app/spoken_notice.h"
+#include "accessibility/spoken_notice.h"
 #include "text/spoken_text.h"
 
 namespace zorvik {

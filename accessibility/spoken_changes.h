@@ -13,8 +13,8 @@
 
 #include <QString>
 
-#include "app/form_widgets.h"
 #include "game/form.h"
+#include "widgets/form_widgets.h"
 
 namespace zorvik {
 

@@ -1,4 +1,4 @@
-#include "app/spoken_notice.h"
+#include "accessibility/spoken_notice.h"
 
 #include <QAccessible>
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "bench_table.h"
-#include "progress/answer_recorder.h"
+#include "record/answer_recorder.h"
 
 namespace zorvik::bench {
 namespace {

@@ -21,12 +21,12 @@
 #include <vector>
 
 #include "bench_table.h"
-#include "class_record/export_class.h"
+#include "exports/export_class.h"
 #include "folder_probe_main.h"
 #include "probe_timing.h"
-#include "progress/progress_record.h"
-#include "progress/record_queries.h"
 #include "progress_view/class_window.h"
+#include "record/progress_record.h"
+#include "record/record_queries.h"
 
 namespace zorvik::bench {
 namespace {

@@ -24,14 +24,14 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop_game.h"
-#include "app/picture_loader.h"
-#include "app/window_layout.h"
 #include "bench_table.h"
+#include "board_view/desktop_game.h"
 #include "media_folder/media_pack_layout.h"
 #include "phone_photo.h"
+#include "pictures/picture_loader.h"
 #include "tick_to_frame.h"
 #include "timer_ticks.h"
+#include "widgets/window_layout.h"
 #include "window_player.h"
 
 namespace zorvik::bench {

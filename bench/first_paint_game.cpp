@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "app/desktop_game.h"
+#include "board_view/desktop_game.h"
 #include "first_paint_reporter.h"
 
 int main(int argc, char* argv[]) {

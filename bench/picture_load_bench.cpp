@@ -24,10 +24,10 @@
 
 #include <jpeglib.h>
 
-#include "app/picture_loader.h"
 #include "bench_table.h"
 #include "media/jpeg_decoder.h"
 #include "phone_photo.h"
+#include "pictures/picture_loader.h"
 #include "tests/support/jpeg_writer.h"
 #include "time_keeper.h"
 

@@ -16,14 +16,14 @@
 #include <vector>
 
 #include "bench_table.h"
+#include "exports/export_progress.h"
 #include "folder_probe_main.h"
 #include "probe_timing.h"
-#include "progress/answer_recorder.h"
-#include "progress/export_progress.h"
-#include "progress/record_practice_rounds.h"
-#include "progress/record_queries.h"
-#include "progress/review_store.h"
 #include "progress_view/progress_window.h"
+#include "record/answer_recorder.h"
+#include "record/record_practice_rounds.h"
+#include "record/record_queries.h"
+#include "record/review_store.h"
 
 namespace zorvik::bench {
 namespace {

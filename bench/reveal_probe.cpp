@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop_game.h"
 #include "bench_table.h"
+#include "board_view/desktop_game.h"
 #include "timer_ticks.h"
 #include "window_player.h"
 

@@ -1,4 +1,4 @@
-#include "app/classroom_view.h"
+#include "board_view/classroom_view.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -8,9 +8,9 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "app/picture_view.h"
-#include "app/rgb_color.h"
-#include "app/window_layout.h"
+#include "widgets/picture_view.h"
+#include "widgets/rgb_color.h"
+#include "widgets/window_layout.h"
 
 namespace zorvik {
 namespace {

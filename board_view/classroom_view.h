@@ -13,7 +13,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 
-#include "app/game_window.h"
+#include "board_view/game_window.h"
 
 namespace zorvik {
 

@@ -1,4 +1,4 @@
-#include "app/desktop_browser.h"
+#include "board_view/desktop_browser.h"
 
 #include <QDesktopServices>
 #include <QString>

@@ -1,12 +1,12 @@
-#include "app/desktop_game.h"
+#include "board_view/desktop_game.h"
 
 #include <QGuiApplication>
 #include <QString>
 #include <iostream>
 
-#include "app/application_title.h"
+#include "board_view/application_title.h"
 #include "build_settings.h"
-#include "progress/record_location.h"
+#include "record/record_location.h"
 
 namespace zorvik {
 

@@ -7,16 +7,16 @@
 #include <optional>
 #include <string>
 
-#include "app/classroom_view.h"
-#include "app/clock_seeded_random.h"
-#include "app/desktop_browser.h"
-#include "app/game_window.h"
-#include "app/sound_module_player.h"
+#include "board_view/classroom_view.h"
+#include "board_view/clock_seeded_random.h"
+#include "board_view/desktop_browser.h"
+#include "board_view/game_window.h"
 #include "media_folder/disk_media.h"
 #include "media_folder/media_places.h"
-#include "progress/answer_recorder.h"
-#include "progress/record_practice_rounds.h"
-#include "progress/steady_game_clock.h"
+#include "record/answer_recorder.h"
+#include "record/record_practice_rounds.h"
+#include "record/steady_game_clock.h"
+#include "sound_player/sound_module_player.h"
 
 namespace zorvik {
 

@@ -1,9 +1,9 @@
-#include "app/event_boundary.h"
+#include "board_view/event_boundary.h"
 
 #include <exception>
 #include <utility>
 
-#include "app/application_title.h"
+#include "board_view/application_title.h"
 
 namespace zorvik {
 namespace {

@@ -1,16 +1,16 @@
-#include "app/form_widgets.h"
+#include "board_view/form_layout.h"
 
 #include <QMenuBar>
 #include <QPalette>
 #include <QString>
 
-#include "app/bevel.h"
-#include "app/game_accessibility.h"
-#include "app/game_fonts.h"
-#include "app/game_style.h"
-#include "app/menu_bar_font_style.h"
-#include "app/rgb_color.h"
-#include "app/window_layout.h"
+#include "accessibility/game_accessibility.h"
+#include "widgets/bevel.h"
+#include "widgets/game_fonts.h"
+#include "widgets/game_style.h"
+#include "widgets/menu_bar_font_style.h"
+#include "widgets/rgb_color.h"
+#include "widgets/window_layout.h"
 
 namespace zorvik {
 namespace {

@@ -1,12 +1,12 @@
-#include "app/form_sync.h"
+#include "board_view/form_sync.h"
 
 #include <QAccessible>
 #include <QFont>
 #include <QString>
 
-#include "app/game_accessibility.h"
-#include "app/rgb_color.h"
-#include "app/spoken_changes.h"
+#include "accessibility/game_accessibility.h"
+#include "accessibility/spoken_changes.h"
+#include "widgets/rgb_color.h"
 
 namespace zorvik {
 namespace {

@@ -4,8 +4,8 @@
 // does nothing when the value is already on show, so pushing the whole form
 // after each handler redraws only what the handler changed.
 
-#include "app/form_widgets.h"
 #include "game/form.h"
+#include "widgets/form_widgets.h"
 
 namespace zorvik {
 

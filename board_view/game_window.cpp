@@ -1,13 +1,14 @@
-#include "app/game_window.h"
+#include "board_view/game_window.h"
 
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 
-#include "app/form_sync.h"
-#include "app/game_icon.h"
-#include "app/keyboard_play.h"
+#include "accessibility/keyboard_play.h"
+#include "board_view/form_layout.h"
+#include "board_view/form_sync.h"
+#include "widgets/game_icon.h"
 
 namespace zorvik {
 namespace {

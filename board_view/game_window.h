@@ -11,13 +11,13 @@
 #include <memory>
 #include <vector>
 
-#include "app/event_boundary.h"
-#include "app/form_widgets.h"
-#include "app/media_player_link.h"
-#include "app/sound_player.h"
-#include "app/timer_link.h"
+#include "board_view/event_boundary.h"
+#include "board_view/media_player_link.h"
+#include "board_view/timer_link.h"
 #include "game/form.h"
 #include "game/ports.h"
+#include "sound_player/sound_player.h"
+#include "widgets/form_widgets.h"
 
 namespace zorvik {
 

@@ -1,4 +1,4 @@
-#include "app/media_player_link.h"
+#include "board_view/media_player_link.h"
 
 namespace zorvik {
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "app/sound_player.h"
 #include "game/controls.h"
+#include "sound_player/sound_player.h"
 
 namespace zorvik {
 

@@ -1,4 +1,4 @@
-#include "app/timer_link.h"
+#include "board_view/timer_link.h"
 
 namespace zorvik {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "progress/fact_review.h"
-#include "progress/recorded_answer.h"
+#include "learning/fact_review.h"
+#include "learning/facts.h"
 
 namespace zorvik {
 

@@ -3,11 +3,11 @@
 #include <map>
 #include <optional>
 
-#include "progress/record_queries.h"
-#include "progress/recorded_answer.h"
-#include "progress/review_store.h"
-#include "progress/schema.h"
-#include "progress/sqlite_database.h"
+#include "learning/facts.h"
+#include "record/record_queries.h"
+#include "record/review_store.h"
+#include "record/schema.h"
+#include "record/sqlite_database.h"
 
 namespace zorvik {
 namespace {

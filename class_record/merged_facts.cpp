@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "progress/fact_judge.h"
+#include "learning/fact_judge.h"
 
 namespace zorvik {
 namespace {

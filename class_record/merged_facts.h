@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "class_record/file_answers.h"
-#include "progress/fact_review.h"
-#include "progress/recorded_answer.h"
+#include "learning/fact_review.h"
+#include "learning/facts.h"
 
 namespace zorvik {
 

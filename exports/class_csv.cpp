@@ -1,6 +1,6 @@
-#include "class_record/class_csv.h"
+#include "exports/class_csv.h"
 
-#include "progress/progress_csv.h"
+#include "exports/progress_csv.h"
 
 namespace zorvik {
 namespace {

@@ -1,10 +1,10 @@
-#include "class_record/export_class.h"
+#include "exports/export_class.h"
 
 #include <ostream>
 
-#include "class_record/class_csv.h"
 #include "class_record/class_record.h"
-#include "progress/whole_file.h"
+#include "exports/class_csv.h"
+#include "user_folders/whole_file.h"
 
 namespace zorvik {
 

@@ -1,12 +1,12 @@
-#include "progress/export_progress.h"
+#include "exports/export_progress.h"
 
 #include <iostream>
 
-#include "progress/progress_csv.h"
-#include "progress/progress_record.h"
-#include "progress/record_location.h"
-#include "progress/unknown_player.h"
-#include "progress/whole_file.h"
+#include "exports/progress_csv.h"
+#include "exports/unknown_player.h"
+#include "record/progress_record.h"
+#include "record/record_location.h"
+#include "user_folders/whole_file.h"
 
 namespace zorvik {
 

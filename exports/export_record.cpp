@@ -1,11 +1,11 @@
-#include "progress/export_record.h"
+#include "exports/export_record.h"
 
 #include <iostream>
 #include <system_error>
 
-#include "progress/progress_record.h"
-#include "progress/record_location.h"
-#include "progress/unknown_player.h"
+#include "exports/unknown_player.h"
+#include "record/progress_record.h"
+#include "record/record_location.h"
 
 namespace zorvik {
 

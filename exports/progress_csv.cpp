@@ -1,9 +1,9 @@
-#include "progress/progress_csv.h"
+#include "exports/progress_csv.h"
 
 #include <array>
 #include <sstream>
 
-#include "progress/utc_text.h"
+#include "record/utc_text.h"
 
 namespace zorvik {
 namespace {

@@ -1,4 +1,4 @@
-#include "progress/unknown_player.h"
+#include "exports/unknown_player.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "progress/progress_record.h"
+#include "record/progress_record.h"
 
 namespace zorvik {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "media/cp1251.h"
-#include "progress/progress_record.h"
-#include "progress/sqlite_database.h"
+#include "record/progress_record.h"
+#include "record/sqlite_database.h"
 #include "tests/support/jpeg_writer.h"
 #include "tests/support/wave_writer.h"
 

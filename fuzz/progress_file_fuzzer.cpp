@@ -12,9 +12,9 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "progress/practice_round.h"
-#include "progress/progress_csv.h"
-#include "progress/progress_record.h"
+#include "exports/progress_csv.h"
+#include "learning/practice_round.h"
+#include "record/progress_record.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "progress/fact_judge.h"
+#include "learning/fact_judge.h"
 
-#include "progress/local_day.h"
-#include "progress/recorded_answer.h"
+#include "learning/facts.h"
+#include "learning/local_day.h"
 
 namespace zorvik {
 

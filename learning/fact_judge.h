@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "progress/fact_review.h"
+#include "learning/fact_review.h"
 
 namespace zorvik {
 

@@ -1,8 +1,8 @@
-#include "progress/fact_review.h"
+#include "learning/fact_review.h"
 
 #include <algorithm>
 
-#include "progress/recorded_answer.h"
+#include "learning/facts.h"
 
 namespace zorvik {
 namespace {

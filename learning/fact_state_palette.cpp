@@ -1,4 +1,4 @@
-#include "state_palette/fact_state_palette.h"
+#include "learning/fact_state_palette.h"
 
 namespace zorvik {
 namespace {

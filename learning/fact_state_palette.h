@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "progress/fact_review.h"
+#include "learning/fact_review.h"
 
 namespace zorvik {
 

@@ -1,20 +1,13 @@
 #pragma once
 
-// What the record keeps of an answer and what it tells of a fact.
+// The facts of the tables, and what the answers to one of them add up to.
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-#include "game/ports.h"
-
 namespace zorvik {
-
-struct RecordedAnswer {
-  JudgedAnswer judged;
-  std::int64_t answeredAtMs = 0;  // milliseconds since 1970-01-01 UTC
-};
 
 // The facts of the tables 2 to 9: factor_a 2..9 by factor_b 1..9.
 inline constexpr int FirstTable = 2;
@@ -43,10 +36,5 @@ struct FactSummary {
 
 // Every fact in order, by factor_a, then factor_b, none of them asked yet.
 std::vector<FactSummary> unaskedFacts();
-
-struct DayCount {
-  std::int64_t dayStartMs = 0;  // the local midnight that starts the day
-  std::int64_t answers = 0;
-};
 
 }  // namespace zorvik

@@ -1,4 +1,4 @@
-#include "progress/local_day.h"
+#include "learning/local_day.h"
 
 #include <chrono>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "progress/practice_round.h"
+#include "learning/practice_round.h"
 
 #include <algorithm>
 #include <set>

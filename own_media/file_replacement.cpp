@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "media/ascii_case.h"
-#include "progress/whole_file.h"
+#include "user_folders/whole_file.h"
 
 namespace zorvik {
 namespace {

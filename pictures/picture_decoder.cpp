@@ -1,4 +1,4 @@
-#include "app/picture_decoder.h"
+#include "pictures/picture_decoder.h"
 
 #include <pthread.h>
 
@@ -7,7 +7,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/picture_loader.h"
+#include "pictures/picture_loader.h"
 
 namespace zorvik {
 namespace {

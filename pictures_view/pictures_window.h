@@ -12,9 +12,9 @@
 #include <functional>
 #include <vector>
 
-#include "app/sound_player.h"
 #include "own_media/own_media.h"
 #include "pictures_view/picture_tile.h"
+#include "sound_player/sound_player.h"
 #include "text/text_table.h"
 
 namespace zorvik {

@@ -1,4 +1,4 @@
-#include "progress_view/class_view.h"
+#include "program/class_window_entry.h"
 
 #include <QApplication>
 

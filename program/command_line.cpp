@@ -1,4 +1,4 @@
-#include "app/command_line.h"
+#include "program/command_line.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <utility>
 
-#include "app/application_title.h"
+#include "board_view/application_title.h"
 #include "build_settings.h"
 #include "game/picture_numbers.h"
 #include "text/language_code.h"

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "media_folder/media_places.h"
-#include "pictures_view/own_media_command.h"
+#include "program/own_media_command.h"
 #include "text/text_table.h"
 
 namespace zorvik {

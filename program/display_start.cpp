@@ -1,4 +1,4 @@
-#include "app/display_start.h"
+#include "program/display_start.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,18 +4,18 @@
 #include <iostream>
 #include <memory>
 
-#include "app/command_line.h"
-#include "app/desktop_game.h"
-#include "app/display_start.h"
-#include "app/sound_module_player.h"
-#include "class_record/export_class.h"
+#include "board_view/desktop_game.h"
+#include "exports/export_class.h"
+#include "exports/export_progress.h"
+#include "exports/export_record.h"
 #include "media_folder/media_places.h"
 #include "pictures_view/pictures_window.h"
-#include "progress/export_progress.h"
-#include "progress/export_record.h"
-#include "progress_view/class_view.h"
-#include "progress_view/progress_view.h"
+#include "program/class_window_entry.h"
+#include "program/command_line.h"
+#include "program/display_start.h"
+#include "program/progress_window_entry.h"
 #include "progress_view/view_language.h"
+#include "sound_player/sound_module_player.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pictures_view/own_media_command.h"
+#include "program/own_media_command.h"
 
 #include "own_media/own_media.h"
 #include "pictures_view/picture_file.h"

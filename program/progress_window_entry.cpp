@@ -1,11 +1,11 @@
-#include "progress_view/progress_view.h"
+#include "program/progress_window_entry.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <iostream>
 
-#include "progress/record_location.h"
 #include "progress_view/progress_window.h"
+#include "record/record_location.h"
 
 namespace zorvik {
 

@@ -5,8 +5,8 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
-#include "progress/local_day.h"
-#include "progress/practice_round.h"
+#include "learning/local_day.h"
+#include "learning/practice_round.h"
 #include "progress_view/fact_state_legend.h"
 
 namespace zorvik {

@@ -2,9 +2,9 @@
 
 #include <QGridLayout>
 
+#include "learning/fact_state_palette.h"
 #include "progress_view/fact_state_name.h"
 #include "progress_view/view_language.h"
-#include "state_palette/fact_state_palette.h"
 #include "text/class_texts.h"
 #include "text/progress_texts.h"
 

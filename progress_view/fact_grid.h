@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "class_record/class_record.h"
-#include "progress/fact_review.h"
-#include "progress/recorded_answer.h"
+#include "learning/fact_review.h"
+#include "learning/facts.h"
 #include "text/text_table.h"
 
 namespace zorvik {

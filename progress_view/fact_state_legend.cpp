@@ -3,9 +3,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "learning/fact_state_palette.h"
 #include "progress_view/fact_grid.h"
 #include "progress_view/fact_state_name.h"
-#include "state_palette/fact_state_palette.h"
 
 namespace zorvik {
 namespace {

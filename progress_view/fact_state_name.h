@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "progress/fact_review.h"
+#include "learning/fact_review.h"
 #include "text/text_table.h"
 
 namespace zorvik {

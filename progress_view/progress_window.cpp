@@ -7,15 +7,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "progress/local_day.h"
-#include "progress/practice_round.h"
-#include "progress/progress_csv.h"
-#include "progress/whole_file.h"
+#include "exports/progress_csv.h"
+#include "learning/local_day.h"
+#include "learning/practice_round.h"
 #include "progress_view/class_window.h"
 #include "progress_view/fact_state_legend.h"
 #include "progress_view/practice_launch.h"
 #include "progress_view/unknown_player_note.h"
 #include "text/pictures_texts.h"
+#include "user_folders/whole_file.h"
 
 namespace zorvik {
 namespace {

@@ -15,10 +15,10 @@
 #include <memory>
 #include <string>
 
-#include "progress/progress_record.h"
 #include "progress_view/fact_grid.h"
 #include "progress_view/practice_chart.h"
 #include "progress_view/time_limit_choice.h"
+#include "record/progress_record.h"
 #include "text/progress_texts.h"
 
 namespace zorvik {

@@ -1,6 +1,6 @@
 #include "progress_view/time_limit_choice.h"
 
-#include "progress/fact_review.h"
+#include "learning/fact_review.h"
 #include "text/progress_texts.h"
 
 namespace zorvik {

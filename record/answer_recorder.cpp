@@ -1,4 +1,4 @@
-#include "progress/answer_recorder.h"
+#include "record/answer_recorder.h"
 
 #include <chrono>
 #include <ostream>

@@ -21,7 +21,7 @@
 #include <thread>
 
 #include "game/ports.h"
-#include "progress/progress_record.h"
+#include "record/progress_record.h"
 
 namespace zorvik {
 

@@ -1,8 +1,8 @@
-#include "progress/damaged_file.h"
+#include "record/damaged_file.h"
 
 #include <chrono>
 
-#include "progress/utc_text.h"
+#include "record/utc_text.h"
 
 namespace zorvik {
 namespace {

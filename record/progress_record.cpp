@@ -1,15 +1,15 @@
-#include "progress/progress_record.h"
+#include "record/progress_record.h"
 
 #include <algorithm>
 #include <numeric>
 #include <system_error>
 
-#include "progress/damaged_file.h"
-#include "progress/local_day.h"
-#include "progress/record_queries.h"
-#include "progress/review_store.h"
-#include "progress/schema.h"
-#include "progress/whole_file.h"
+#include "learning/local_day.h"
+#include "record/damaged_file.h"
+#include "record/record_queries.h"
+#include "record/review_store.h"
+#include "record/schema.h"
+#include "user_folders/whole_file.h"
 
 namespace zorvik {
 namespace {
@@ -194,15 +194,6 @@ void ProgressRecord::add(const RecordedAnswer& answer) {
     sqlite3_exec(db_->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
-}
-
-std::vector<FactSummary> unaskedFacts() {
-  std::vector<FactSummary> facts;
-  facts.reserve(FactCount);
-  for (int a = FirstTable; a <= LastTable; ++a) {
-    for (int b = 1; b <= FactorsPerTable; ++b) facts.push_back({.factorA = a, .factorB = b});
-  }
-  return facts;
 }
 
 std::vector<FactSummary> ProgressRecord::facts() {

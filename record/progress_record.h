@@ -15,10 +15,10 @@
 #include <string_view>
 #include <vector>
 
-#include "progress/fact_review.h"
-#include "progress/record_file_identity.h"
-#include "progress/recorded_answer.h"
-#include "progress/sqlite_database.h"
+#include "learning/fact_review.h"
+#include "record/record_file_identity.h"
+#include "record/recorded_answer.h"
+#include "record/sqlite_database.h"
 
 namespace zorvik {
 

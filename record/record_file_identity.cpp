@@ -1,4 +1,4 @@
-#include "progress/record_file_identity.h"
+#include "record/record_file_identity.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "progress/record_location.h"
+#include "record/record_location.h"
 
 namespace zorvik {
 

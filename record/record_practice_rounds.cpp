@@ -1,12 +1,12 @@
-#include "progress/record_practice_rounds.h"
+#include "record/record_practice_rounds.h"
 
 #include <chrono>
 #include <mutex>
 #include <vector>
 
-#include "progress/local_day.h"
-#include "progress/practice_round.h"
-#include "progress/progress_record.h"
+#include "learning/local_day.h"
+#include "learning/practice_round.h"
+#include "record/progress_record.h"
 
 namespace zorvik {
 namespace {

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "game/ports.h"
-#include "progress/answer_recorder.h"
+#include "record/answer_recorder.h"
 
 namespace zorvik {
 

@@ -1,11 +1,11 @@
-#include "progress/review_store.h"
+#include "record/review_store.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "progress/fact_judge.h"
-#include "progress/record_queries.h"
-#include "progress/recorded_answer.h"
+#include "learning/fact_judge.h"
+#include "learning/facts.h"
+#include "record/record_queries.h"
 
 namespace zorvik {
 namespace {

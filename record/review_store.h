@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "progress/fact_review.h"
-#include "progress/sqlite_database.h"
+#include "learning/fact_review.h"
+#include "record/sqlite_database.h"
 
 namespace zorvik {
 

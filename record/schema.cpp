@@ -1,11 +1,11 @@
-#include "progress/schema.h"
+#include "record/schema.h"
 
 #include <array>
 #include <string>
 
-#include "progress/progress_record.h"
-#include "progress/record_queries.h"
-#include "progress/review_store.h"
+#include "record/progress_record.h"
+#include "record/record_queries.h"
+#include "record/review_store.h"
 
 namespace zorvik {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progress/sqlite_database.h"
+#include "record/sqlite_database.h"
 
 namespace zorvik {
 

@@ -1,4 +1,4 @@
-#include "progress/sqlite_database.h"
+#include "record/sqlite_database.h"
 
 #include <cctype>
 #include <cstdio>

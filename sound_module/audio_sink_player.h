@@ -22,8 +22,8 @@
 #include <stop_token>
 #include <string>
 
-#include "app/sound_player.h"
 #include "sound_module/cue_preparation.h"
+#include "sound_player/sound_player.h"
 
 namespace zorvik {
 

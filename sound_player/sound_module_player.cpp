@@ -1,4 +1,4 @@
-#include "app/sound_module_player.h"
+#include "sound_player/sound_module_player.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -17,7 +17,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/sound_player.h"
+#include "sound_player/sound_player.h"
 
 namespace zorvik {
 

@@ -1,4 +1,4 @@
-#include "progress/whole_file.h"
+#include "user_folders/whole_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>

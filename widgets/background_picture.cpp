@@ -1,4 +1,4 @@
-#include "app/background_picture.h"
+#include "widgets/background_picture.h"
 
 namespace zorvik {
 

@@ -3,7 +3,7 @@
 // Image2: the background picture under every control, which tells of mouse
 // moves over the bare background (they put the footer links back to rest).
 
-#include "app/picture_view.h"
+#include "widgets/picture_view.h"
 
 namespace zorvik {
 

@@ -1,4 +1,4 @@
-#include "app/bar_gauge.h"
+#include "widgets/bar_gauge.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "app/bevel.h"
+#include "widgets/bevel.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "app/caption_with_picture.h"
+#include "widgets/caption_with_picture.h"
 
 namespace zorvik {
 

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <deque>
 
-#include "app/panel_box.h"
-#include "app/picture_view.h"
+#include "widgets/panel_box.h"
+#include "widgets/picture_view.h"
 
 namespace zorvik {
 

@@ -1,4 +1,4 @@
-#include "app/focus_ring.h"
+#include "widgets/focus_ring.h"
 
 #include <QPen>
 #include <cmath>

@@ -1,22 +1,21 @@
 #pragma once
 
-// The widgets of the main window, one for each control of the game, built once
-// where the window was designed to have them. What they show comes from the
-// game's control data afterwards.
+// The widgets of the main window, one for each control of the game. What they
+// show comes from the game's control data.
 
 #include <QAction>
 #include <QMainWindow>
 #include <array>
 
-#include "app/background_picture.h"
-#include "app/bar_gauge.h"
-#include "app/caption_with_picture.h"
-#include "app/game_label.h"
-#include "app/message_memo.h"
-#include "app/panel_box.h"
-#include "app/picture_view.h"
-#include "app/xp_button.h"
 #include "game/form.h"
+#include "widgets/background_picture.h"
+#include "widgets/bar_gauge.h"
+#include "widgets/caption_with_picture.h"
+#include "widgets/game_label.h"
+#include "widgets/message_memo.h"
+#include "widgets/panel_box.h"
+#include "widgets/picture_view.h"
+#include "widgets/xp_button.h"
 
 namespace zorvik {
 
@@ -37,9 +36,5 @@ struct FormWidgets {
   QAction* ru1 = nullptr;
   QAction* en1 = nullptr;
 };
-
-// Lays out every control in the window's client area and menu bar, bottom to
-// top, and chains the keyboard order. Each widget is named after its control.
-FormWidgets buildFormWidgets(QMainWindow& window);
 
 }  // namespace zorvik

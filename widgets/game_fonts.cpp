@@ -1,4 +1,4 @@
-#include "app/game_fonts.h"
+#include "widgets/game_fonts.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "app/game_icon.h"
+#include "widgets/game_icon.h"
 
 #include <QByteArray>
 #include <QImage>

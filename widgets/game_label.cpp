@@ -1,4 +1,4 @@
-#include "app/game_label.h"
+#include "widgets/game_label.h"
 
 #include <QMouseEvent>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "app/game_style.h"
+#include "widgets/game_style.h"
 
 #include <QApplication>
 

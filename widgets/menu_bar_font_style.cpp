@@ -1,4 +1,4 @@
-#include "app/menu_bar_font_style.h"
+#include "widgets/menu_bar_font_style.h"
 
 #include <QAction>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "app/message_memo.h"
+#include "widgets/message_memo.h"
 
 #include <QAccessible>
 

@@ -1,10 +1,10 @@
-#include "app/panel_box.h"
+#include "widgets/panel_box.h"
 
 #include <QPainter>
 
-#include "app/bevel.h"
-#include "app/focus_ring.h"
-#include "app/game_fonts.h"
+#include "widgets/bevel.h"
+#include "widgets/focus_ring.h"
+#include "widgets/game_fonts.h"
 
 namespace zorvik {
 namespace {

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/window_layout.h"
+#include "widgets/window_layout.h"
 
 namespace zorvik {
 

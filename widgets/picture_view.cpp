@@ -1,4 +1,4 @@
-#include "app/picture_view.h"
+#include "widgets/picture_view.h"
 
 #include <QCoreApplication>
 #include <QPainter>

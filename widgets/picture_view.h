@@ -11,8 +11,8 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "app/picture_decoder.h"
 #include "game/controls.h"
+#include "pictures/picture_decoder.h"
 
 namespace zorvik {
 

@@ -1,4 +1,4 @@
-#include "app/xp_button.h"
+#include "widgets/xp_button.h"
 
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPen>
 
-#include "app/focus_ring.h"
+#include "widgets/focus_ring.h"
 
 namespace zorvik {
 namespace {

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/game_window.h"
+#include "board_view/game_window.h"
 #include "tests/support/test_window.h"
 #include "text/spoken_text.h"
 

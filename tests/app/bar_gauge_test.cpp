@@ -1,6 +1,6 @@
 // The gauges beside the board fill from the bottom in proportion to the count.
 
-#include "app/bar_gauge.h"
+#include "widgets/bar_gauge.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop_game.h"
+#include "board_view/desktop_game.h"
 #include "tests/support/jpeg_writer.h"
 #include "tests/support/wave_writer.h"
 

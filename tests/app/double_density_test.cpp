@@ -6,9 +6,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "app/game_window.h"
-#include "app/picture_view.h"
+#include "board_view/game_window.h"
 #include "tests/support/test_window.h"
+#include "widgets/picture_view.h"
 
 namespace zorvik {
 namespace {

@@ -1,7 +1,7 @@
 // A handler that throws ends alone: its error is shown, the window catches up,
 // and the event loop and the timers go on.
 
-#include "app/event_boundary.h"
+#include "board_view/event_boundary.h"
 
 #include <gtest/gtest.h>
 

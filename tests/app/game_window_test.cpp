@@ -1,7 +1,7 @@
 // The window as the player meets it: where everything stands, how the game's
 // data reaches the widgets, and how errors, links and the language menu behave.
 
-#include "app/game_window.h"
+#include "board_view/game_window.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include <QImage>
 #include <QTest>
 
-#include "app/game_window.h"
-#include "app/xp_button.h"
+#include "board_view/game_window.h"
 #include "tests/support/test_window.h"
+#include "widgets/xp_button.h"
 
 namespace zorvik {
 namespace {

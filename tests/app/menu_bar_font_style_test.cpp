@@ -1,7 +1,7 @@
 // The language of the moment is drawn bold on the menu bar, where Qt itself
 // ignores the font of an action.
 
-#include "app/menu_bar_font_style.h"
+#include "widgets/menu_bar_font_style.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The message area takes the focus when it appears, so a screen reader reads
 // it; a mouse child sees it no different for that: no text cursor blinks in it.
 
-#include "app/message_memo.h"
+#include "widgets/message_memo.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // in the order of the loads, and keeps the picture on show when a new one
 // cannot be decoded.
 
-#include "app/picture_view.h"
+#include "widgets/picture_view.h"
 
 #include <gtest/gtest.h>
 

@@ -13,16 +13,16 @@
 #include <utility>
 #include <vector>
 
-#include "app/desktop_browser.h"
-#include "app/game_window.h"
-#include "app/panel_box.h"
-#include "app/picture_view.h"
+#include "board_view/desktop_browser.h"
+#include "board_view/game_window.h"
 #include "media/disk_file_system.h"
 #include "media_folder/media_folder.h"
 #include "media_folder/media_pack_layout.h"
 #include "tests/support/fakes.h"
 #include "tests/support/jpeg_writer.h"
 #include "tests/support/temp_folder.h"
+#include "widgets/panel_box.h"
+#include "widgets/picture_view.h"
 
 namespace zorvik {
 namespace {

@@ -1,6 +1,6 @@
 // The QTimer behind a timer of the game starts a new period only on a real change.
 
-#include "app/timer_link.h"
+#include "board_view/timer_link.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // How the board's buttons turn mouse and keyboard gestures into clicks.
 
-#include "app/xp_button.h"
+#include "widgets/xp_button.h"
 
 #include <gtest/gtest.h>
 

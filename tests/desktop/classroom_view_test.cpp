@@ -3,7 +3,7 @@
 // and Escape switching between it and the normal window, and Ctrl+Q closing
 // the game from either.
 
-#include "app/classroom_view.h"
+#include "board_view/classroom_view.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/picture_view.h"
 #include "media_folder/disk_media.h"
 #include "tests/support/jpeg_writer.h"
 #include "tests/support/temp_folder.h"
+#include "widgets/picture_view.h"
 
 namespace zorvik {
 namespace {

@@ -1,7 +1,7 @@
 // The command line's changes to a parent's own files, as a script meets them:
 // the line they print, the exit status and what is left on disk when they fail.
 
-#include "pictures_view/own_media_command.h"
+#include "program/own_media_command.h"
 
 #include <gtest/gtest.h>
 

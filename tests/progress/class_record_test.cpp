@@ -10,14 +10,14 @@
 #include <stop_token>
 #include <string>
 
-#include "class_record/class_csv.h"
-#include "class_record/export_class.h"
-#include "progress/export_progress.h"
-#include "progress/export_record.h"
-#include "progress/progress_csv.h"
-#include "progress/progress_record.h"
-#include "progress/record_queries.h"
-#include "progress/sqlite_database.h"
+#include "exports/class_csv.h"
+#include "exports/export_class.h"
+#include "exports/export_progress.h"
+#include "exports/export_record.h"
+#include "exports/progress_csv.h"
+#include "record/progress_record.h"
+#include "record/record_queries.h"
+#include "record/sqlite_database.h"
 #include "tests/progress/record_helpers.h"
 #include "tests/support/temp_folder.h"
 

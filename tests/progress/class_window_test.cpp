@@ -12,8 +12,8 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "progress/progress_record.h"
 #include "progress_view/progress_window.h"
+#include "record/progress_record.h"
 #include "tests/progress/record_helpers.h"
 #include "tests/support/temp_folder.h"
 

@@ -5,7 +5,7 @@
 // 1.0, in linear RGB), how far apart two colours look (CIEDE2000 on CIELAB,
 // D65), and the WCAG contrast of text on a colour.
 
-#include "state_palette/fact_state_palette.h"
+#include "learning/fact_state_palette.h"
 
 namespace zorvik::testing {
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "progress/export_progress.h"
-#include "progress_view/progress_view.h"
+#include "exports/export_progress.h"
+#include "program/progress_window_entry.h"
 #include "progress_view/progress_window.h"
 #include "tests/progress/record_helpers.h"
 #include "tests/support/temp_folder.h"

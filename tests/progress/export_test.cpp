@@ -7,10 +7,10 @@
 #include <functional>
 #include <sstream>
 
-#include "progress/export_progress.h"
-#include "progress/export_record.h"
-#include "progress/progress_record.h"
-#include "progress/record_location.h"
+#include "exports/export_progress.h"
+#include "exports/export_record.h"
+#include "record/progress_record.h"
+#include "record/record_location.h"
 #include "tests/progress/record_helpers.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,14 +1,14 @@
 // A fact's state and schedule from its answers, and the facts a practice round
 // takes, on days given as numbers.
 
-#include "progress/fact_review.h"
+#include "learning/fact_review.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <set>
 
-#include "progress/practice_round.h"
+#include "learning/practice_round.h"
 
 namespace zorvik::testing {
 namespace {

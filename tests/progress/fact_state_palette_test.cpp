@@ -1,7 +1,7 @@
 // The five states' colours stay apart for readers with normal vision,
 // deuteranopia and protanopia, and the text on each is legible.
 
-#include "state_palette/fact_state_palette.h"
+#include "learning/fact_state_palette.h"
 
 #include <gtest/gtest.h>
 

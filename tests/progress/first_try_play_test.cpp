@@ -5,9 +5,9 @@
 
 #include <sstream>
 
-#include "progress/answer_recorder.h"
-#include "progress/export_progress.h"
-#include "progress/steady_game_clock.h"
+#include "exports/export_progress.h"
+#include "record/answer_recorder.h"
+#include "record/steady_game_clock.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/temp_folder.h"
 

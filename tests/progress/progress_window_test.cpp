@@ -9,9 +9,9 @@
 #include <QTest>
 #include <sstream>
 
-#include "progress/export_progress.h"
-#include "progress/record_queries.h"
-#include "progress/sqlite_database.h"
+#include "exports/export_progress.h"
+#include "record/record_queries.h"
+#include "record/sqlite_database.h"
 #include "tests/progress/record_helpers.h"
 #include "tests/support/temp_folder.h"
 

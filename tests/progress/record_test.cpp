@@ -8,10 +8,10 @@
 #include <fstream>
 #include <thread>
 
-#include "progress/local_day.h"
-#include "progress/progress_record.h"
-#include "progress/record_queries.h"
-#include "progress/schema.h"
+#include "learning/local_day.h"
+#include "record/progress_record.h"
+#include "record/record_queries.h"
+#include "record/schema.h"
 #include "tests/progress/record_helpers.h"
 #include "tests/support/temp_folder.h"
 

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <sstream>
 
-#include "progress/answer_recorder.h"
-#include "progress/export_progress.h"
-#include "progress/practice_round.h"
-#include "progress/record_practice_rounds.h"
-#include "progress/steady_game_clock.h"
+#include "exports/export_progress.h"
+#include "learning/practice_round.h"
+#include "record/answer_recorder.h"
+#include "record/record_practice_rounds.h"
+#include "record/steady_game_clock.h"
 #include "tests/progress/record_helpers.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/temp_folder.h"

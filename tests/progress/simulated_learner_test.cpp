@@ -9,8 +9,8 @@
 #include <optional>
 #include <random>
 
-#include "progress/fact_review.h"
-#include "progress/practice_round.h"
+#include "learning/fact_review.h"
+#include "learning/practice_round.h"
 
 namespace zorvik::testing {
 namespace {

@@ -1,6 +1,6 @@
 // Moments as UTC text: the export's last_answered and a damaged file's new name.
 
-#include "progress/utc_text.h"
+#include "record/utc_text.h"
 
 #include <gtest/gtest.h>
 

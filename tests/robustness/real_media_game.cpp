@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/picture_loader.h"
+#include "pictures/picture_loader.h"
 
 namespace zorvik::testing {
 namespace {

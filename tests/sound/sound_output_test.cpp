@@ -29,9 +29,9 @@
 #include <string>
 #include <thread>
 
-#include "app/sound_module_player.h"
 #include "sound_module/audio_sink_player.h"
 #include "sound_module/default_output.h"
+#include "sound_player/sound_module_player.h"
 #include "tests/sound/sink_recorder.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/wave_writer.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sound_player.h"
+#include "sound_player/sound_player.h"
 
 namespace {
 

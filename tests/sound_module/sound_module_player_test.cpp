@@ -2,7 +2,7 @@
 // cue given meanwhile is handed on, and without a module fit for the program
 // the game is silent and says so once.
 
-#include "app/sound_module_player.h"
+#include "sound_player/sound_module_player.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <QtGlobal>
 #include <cstdlib>
 
-#include "app/sound_player.h"
+#include "sound_player/sound_player.h"
 
 extern "C" Q_DECL_EXPORT int zorvikSoundInterfaceVersion() {
   return zorvik::SoundInterfaceVersion + 1;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/sound_player.h"
 #include "game/ports.h"
 #include "media/file_system.h"
+#include "sound_player/sound_player.h"
 
 namespace zorvik::testing {
 

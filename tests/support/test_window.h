@@ -4,8 +4,8 @@
 // memory (none until a test adds them), a sound player that records, the
 // desktop's browser and fixed random numbers.
 
-#include "app/desktop_browser.h"
-#include "app/game_window.h"
+#include "board_view/desktop_browser.h"
+#include "board_view/game_window.h"
 #include "media_folder/media_folder.h"
 #include "tests/support/fakes.h"
 

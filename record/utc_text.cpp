@@ -1,4 +1,4 @@
-#include "progress/utc_text.h"
+#include "record/utc_text.h"
 
 #include <ctime>
 
