@@ -324,6 +324,12 @@ void ProgressRecord::setTimeLimitMs(std::int64_t limitMs) {
   setting.step();
 }
 
+std::optional<std::string> ProgressRecord::recordId() {
+  if (!db_) return std::nullopt;
+  if (schemaVersion() < SchemaVersion) bringSchemaUpToDate(*db_);
+  return db_->queryText(record_queries::RecordId);
+}
+
 std::vector<std::string> ProgressRecord::players() {
   std::vector<std::string> names;
   if (!db_) return names;

@@ -72,6 +72,10 @@ class ProgressRecord {
   // Brings a record of the first version up to date first, and makes the
   // file of a record opened for reading before there was one.
   void setTimeLimitMs(std::int64_t limitMs);
+  // The id the record keeps from its first day, which every copy of it
+  // carries. A record from before it kept one is brought up to date first;
+  // nothing while there is no file.
+  std::optional<std::string> recordId();
   // The names of the players with answers in the record, the default player
   // as "".
   std::vector<std::string> players();
@@ -85,7 +89,7 @@ class ProgressRecord {
   bool changedOnDisk();
 
   // The schema this build writes; a file's user_version.
-  static constexpr int SchemaVersion = 3;
+  static constexpr int SchemaVersion = 4;
   // The oldest schema this build reads without bringing it up to date.
   static constexpr int OldestReadableVersion = 1;
 

@@ -61,6 +61,13 @@ CREATE TABLE player_settings(
 ) WITHOUT ROWID;
 )sql";
 
+// Which record this is, whatever copy of it is read: an id drawn when the
+// record begins, that every copy taken along carries.
+inline constexpr const char* CreateRecordIdentity =
+    "CREATE TABLE record_identity(id TEXT NOT NULL)";
+inline constexpr const char* SetRecordId = "INSERT INTO record_identity VALUES (?1)";
+inline constexpr const char* RecordId = "SELECT id FROM record_identity";
+
 inline constexpr const char* AddAnswer =
     "INSERT INTO answers(player, answered_at, stage, factor_a, factor_b, answer, is_right, "
     "answer_ms) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)";

@@ -1,6 +1,8 @@
 #include "record/schema.h"
 
 #include <array>
+#include <cstdio>
+#include <random>
 #include <string>
 
 #include "record/progress_record.h"
@@ -10,6 +12,15 @@
 namespace zorvik {
 namespace {
 
+// Six hex digits: two records of one class share an id about once in a
+// hundred thousand classes.
+std::string newRecordId() {
+  std::random_device entropy;
+  char id[7];
+  std::snprintf(id, sizeof id, "%06x", static_cast<unsigned>(entropy() & 0xFFFFFF));
+  return id;
+}
+
 void createSchemaVersion1(SqliteDatabase& db) { db.execute(record_queries::CreateSchemaVersion1); }
 
 void createSchemaVersion2(SqliteDatabase& db) { db.execute(record_queries::CreateSchemaVersion2); }
@@ -18,12 +29,22 @@ void createSchemaVersion2(SqliteDatabase& db) { db.execute(record_queries::Creat
 // kept: none of them is lost, and a fact answered well before keeps its place.
 void judgeFirstTries(SqliteDatabase& db) { saveReplayedReviews(db); }
 
+// Copies of one record taken on several days carry one id; the copies of two
+// records, from two machines or two accounts, carry two.
+void giveTheRecordAnId(SqliteDatabase& db) {
+  db.execute(record_queries::CreateRecordIdentity);
+  SqliteStatement id(db, record_queries::SetRecordId);
+  id.bind(1, newRecordId());
+  id.step();
+}
+
 // The step from version i to version i + 1. A later schema adds its step here
 // and raises ProgressRecord::SchemaVersion.
 constexpr std::array<void (*)(SqliteDatabase&), ProgressRecord::SchemaVersion> Steps = {
     createSchemaVersion1,
     createSchemaVersion2,
     judgeFirstTries,
+    giveTheRecordAnId,
 };
 
 NewerRecordError newerRecord(std::int64_t version) {

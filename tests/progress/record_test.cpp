@@ -136,7 +136,7 @@ TEST_F(Record, ARecordOfTheSecondSchemaIsJudgedAgain) {
     // As the second schema judged it: the retries right and quick, so known.
     db.execute(
         "UPDATE fact_reviews SET tries = 3, latest_right = 5, known_days = 1; "
-        "PRAGMA user_version = 2");
+        "DROP TABLE record_identity; PRAGMA user_version = 2");
   }
   const std::string before = readAll(file);
   const FactReview read = fact(ProgressRecord::openForReading(file, "Anna")->reviews(), 5, 6);
