@@ -67,8 +67,13 @@ struct Options {
   QCommandLineOption exportRecord{
       QStringLiteral("export-record"),
       QStringLiteral("Write a copy of the record to FILE to take to a teacher, and end: the "
-                     "whole record, or with --player only that child's answers."),
+                     "whole record, or with --player only that child's answers. Into a FOLDER "
+                     "it goes as the child's name and the record's id: Anna-3f9c2a.sqlite."),
       QStringLiteral("FILE")};
+  QCommandLineOption replace{
+      QStringLiteral("replace"),
+      QStringLiteral("With --export-record, write over a FILE that holds a copy of another "
+                     "record too; without it such a FILE is left as it is.")};
   QCommandLineOption classView{
       QStringLiteral("class"),
       QStringLiteral("Show a teacher's class: every record in FOLDER and its subfolders, a "
@@ -97,9 +102,9 @@ struct Options {
       QStringLiteral("LANGUAGE")};
 
   QList<QCommandLineOption> all() const {
-    return {help,        version,    fullScreen, progress, exportProgress, pictures,
-            setPicture,  setCaption, setMelody,  reset,    exportRecord,   classView,
-            exportClass, player,     practice,   language};
+    return {help,       version,     fullScreen, progress, exportProgress, pictures,
+            setPicture, setCaption,  setMelody,  reset,    exportRecord,   replace,
+            classView,  exportClass, player,     practice, language};
   }
 };
 
@@ -346,6 +351,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
   asked.pictures = parser.isSet(options.pictures);
   asked.exportProgressFile = parser.value(options.exportProgress);
   asked.exportRecordFile = parser.value(options.exportRecord);
+  asked.replaceCopy = parser.isSet(options.replace);
   asked.classFolder = parser.value(options.classView);
   asked.player = parser.value(options.player);
   asked.practice = parser.isSet(options.practice);

@@ -31,6 +31,8 @@ struct CommandLine {
   QString exportProgressFile;
   // Where to write a copy of the record to take along; empty when not asked.
   QString exportRecordFile;
+  // Whether that copy may go over a copy of another record.
+  bool replaceCopy = false;
   // A teacher's class folder to show, or to write as CSV to exportClassFile.
   QString classFolder;
   QString exportClassFolder;

@@ -53,7 +53,8 @@ int main(int argc, char* argv[]) {
     return exportProgress(asked.exportProgressFile.toStdString(), player);
   }
   if (!asked.exportRecordFile.isEmpty()) {
-    return exportRecord(asked.exportRecordFile.toStdString(), player);
+    return exportRecord(asked.exportRecordFile.toStdString(), player,
+                        asked.replaceCopy ? AnotherRecordsCopy::Replace : AnotherRecordsCopy::Keep);
   }
   if (!asked.exportClassFolder.isEmpty()) {
     return exportClass(asked.exportClassFolder.toStdString(), asked.exportClassFile.toStdString(),

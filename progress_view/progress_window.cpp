@@ -1,18 +1,22 @@
 #include "progress_view/progress_window.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "exports/copy_file_name.h"
+#include "exports/copy_target.h"
 #include "exports/progress_csv.h"
 #include "learning/local_day.h"
 #include "learning/practice_round.h"
 #include "progress_view/class_window.h"
 #include "progress_view/fact_state_legend.h"
 #include "progress_view/practice_launch.h"
+#include "progress_view/save_dialog_folder.h"
 #include "progress_view/unknown_player_note.h"
 #include "text/pictures_texts.h"
 #include "user_folders/whole_file.h"
@@ -28,6 +32,12 @@ QLabel* heading(const QString& text, QWidget* parent) {
   font.setBold(true);
   label->setFont(font);
   return label;
+}
+
+// "Anna-progress.csv"; "progress.csv" for the player without a name.
+QString exportFileName(const std::string& player) {
+  const std::string name = safeFileNamePart(player);
+  return QString::fromStdString(name.empty() ? "progress.csv" : name + "-progress.csv");
 }
 
 }  // namespace
@@ -87,6 +97,12 @@ ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std
   buttons->addStretch();
   buttons->addWidget(forgetButton_);
   page->addLayout(buttons);
+  savedNote_ = new QLabel(this);
+  savedNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  savedNote_->hide();
+  page->addWidget(savedNote_);
+  classFolderLine_ = new ClassFolderLine(language, this);
+  page->addWidget(classFolderLine_);
   page->setSizeConstraint(QLayout::SetFixedSize);
 
   confirmForget = [this] {
@@ -97,14 +113,29 @@ ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std
     box.exec();
     return box.clickedButton() == forget;
   };
-  chooseExportFile = [this] {
+  chooseExportFile = [this](const QString& suggested) {
     return QFileDialog::getSaveFileName(this, textOf(ProgressText::ExportTitle),
-                                        QStringLiteral("progress.csv"),
+                                        QDir(saveDialogFolder()).filePath(suggested),
                                         QStringLiteral("CSV (*.csv)"));
   };
+  // Going over a copy of this record makes it new, and going over another's
+  // is asked by confirmReplaceCopy, so the dialog asks nothing of its own.
   chooseCopyFile = [this](const QString& suggested) {
-    return QFileDialog::getSaveFileName(this, textOf(ProgressText::SaveCopyTitle), suggested,
-                                        QStringLiteral("Zorvik (*.sqlite)"));
+    return QFileDialog::getSaveFileName(
+        this, textOf(ProgressText::SaveCopyTitle), QDir(saveDialogFolder()).filePath(suggested),
+        QStringLiteral("Zorvik (*.sqlite)"), nullptr, QFileDialog::DontConfirmOverwrite);
+  };
+  confirmReplaceCopy = [this](const QString& file) {
+    QMessageBox box(QMessageBox::Question, textOf(ProgressText::SaveCopyTitle),
+                    textOf(ProgressText::ReplaceCopyQuestion).arg(QDir::toNativeSeparators(file)),
+                    QMessageBox::NoButton, this);
+    QPushButton* replace =
+        box.addButton(textOf(ProgressText::ReplaceButton), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(textOf(ProgressText::Cancel), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == replace;
   };
   chooseClassFolder = [this] {
     return QFileDialog::getExistingDirectory(this, textOf(ProgressText::OpenClassButton));
@@ -238,7 +269,7 @@ void ProgressWindow::practiseNow() {
 }
 
 void ProgressWindow::exportToFile() {
-  const QString file = chooseExportFile();
+  const QString file = chooseExportFile(exportFileName(player_));
   if (file.isEmpty()) return;
   std::string csv;
   try {
@@ -252,7 +283,9 @@ void ProgressWindow::exportToFile() {
     showProblem(
         textOf(ProgressText::ExportTitle),
         textOf(ProgressText::ExportFailed).arg(file, QString::fromLocal8Bit(failure.message())));
+    return;
   }
+  showSaved(file);
 }
 
 void ProgressWindow::forget() {
@@ -266,26 +299,40 @@ void ProgressWindow::forget() {
   reload(shownAtMs_);
 }
 
-QString ProgressWindow::copyFileName(const std::string& player, std::int64_t nowMs) {
-  QString name = player.empty() ? QStringLiteral("progress") : QString::fromStdString(player);
-  name.replace(QLatin1Char('/'), QLatin1Char('-'));
-  return QStringLiteral("%1-%2.sqlite")
-      .arg(name, QDateTime::fromMSecsSinceEpoch(nowMs).toString(QStringLiteral("yyyy-MM-dd")));
-}
-
 void ProgressWindow::saveCopy() {
-  const QString file = chooseCopyFile(copyFileName(player_, QDateTime::currentMSecsSinceEpoch()));
+  std::optional<std::string> id;
+  try {
+    // Asked before the copy is made: a record from before ids gets its id
+    // here, and the copy carries it.
+    id = record_->recordId();
+  } catch (const std::exception& error) {
+    showProblem(textOf(ProgressText::SaveCopyTitle),
+                textOf(ProgressText::CannotRead).arg(QString::fromUtf8(error.what())));
+    return;
+  }
+  const QString file =
+      chooseCopyFile(QString::fromStdString(copyFileName(player_, id.value_or(""))));
   if (file.isEmpty()) return;
+  if (holdsAnotherRecordsCopy(file.toStdString(), id) && !confirmReplaceCopy(file)) return;
   try {
     record_->saveCopy(file.toStdString(), ProgressRecord::CopyOf::ThisPlayer);
   } catch (const std::system_error& error) {
     showProblem(textOf(ProgressText::SaveCopyTitle),
                 textOf(ProgressText::ExportFailed)
                     .arg(file, QString::fromLocal8Bit(error.code().message())));
+    return;
   } catch (const std::exception& error) {
     showProblem(textOf(ProgressText::SaveCopyTitle),
                 textOf(ProgressText::CannotRead).arg(QString::fromUtf8(error.what())));
+    return;
   }
+  showSaved(file);
+}
+
+void ProgressWindow::showSaved(const QString& file) {
+  rememberSaveDialogFolder(file);
+  savedNote_->setText(textOf(ProgressText::SavedTo).arg(QDir::toNativeSeparators(file)));
+  savedNote_->show();
 }
 
 void ProgressWindow::openClass() {

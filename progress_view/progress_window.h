@@ -2,8 +2,9 @@
 
 // The parent's window: every fact of the tables at a glance, the player's
 // time limit, the facts that need practice most and a practice round on them,
-// practice per day over the last four weeks, the export for a spreadsheet and
-// a way to forget the record. A window of its own; the game's window knows
+// practice per day over the last four weeks, the export for a spreadsheet, a
+// copy for the teacher and the class folder it may go to, and a way to forget
+// the record. A window of its own; the game's window knows
 // nothing of it. It follows the record while the game plays beside it.
 
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "progress_view/class_folder_line.h"
 #include "progress_view/fact_grid.h"
 #include "progress_view/practice_chart.h"
 #include "progress_view/time_limit_choice.h"
@@ -39,11 +41,15 @@ class ProgressWindow : public QWidget {
 
   // Asked before the record is forgotten; true to go on. A dialog by default.
   std::function<bool()> confirmForget;
-  // Where the export goes; empty to give up. A file dialog by default.
-  std::function<QString()> chooseExportFile;
+  // Where the export goes, `suggested` the file name offered; empty to give
+  // up. A file dialog by default, in the folder saved into last.
+  std::function<QString(const QString& suggested)> chooseExportFile;
   // Where the copy for the teacher goes, `suggested` the file name offered;
-  // empty to give up. A file dialog by default.
+  // empty to give up. A file dialog by default, in the folder saved into last.
   std::function<QString(const QString& suggested)> chooseCopyFile;
+  // Asked before the copy goes over `file`, which holds a copy of another
+  // record; true to go on. A question by default, Cancel its default button.
+  std::function<bool(const QString& file)> confirmReplaceCopy;
   // The class folder to open in a window of its own; empty to give up. A
   // folder dialog by default.
   std::function<QString()> chooseClassFolder;
@@ -70,10 +76,8 @@ class ProgressWindow : public QWidget {
   QPushButton& picturesButton() { return *picturesButton_; }
   QPushButton& saveCopyButton() { return *saveCopyButton_; }
   QPushButton& openClassButton() { return *openClassButton_; }
-
-  // The file name offered for a copy for the teacher: the player's name (or
-  // "progress") and the day of `nowMs`.
-  static QString copyFileName(const std::string& player, std::int64_t nowMs);
+  const QLabel& savedNote() const { return *savedNote_; }
+  ClassFolderLine& classFolderLine() { return *classFolderLine_; }
 
  private:
   void followRecord();
@@ -85,6 +89,8 @@ class ProgressWindow : public QWidget {
   void forget();
   void saveCopy();
   void openClass();
+  // Says where `file` went, and keeps its folder for the next dialog.
+  void showSaved(const QString& file);
   QString textOf(ProgressText key) const;
 
   std::unique_ptr<ProgressRecord> record_;
@@ -102,6 +108,8 @@ class ProgressWindow : public QWidget {
   QPushButton* picturesButton_;
   QPushButton* saveCopyButton_;
   QPushButton* openClassButton_;
+  QLabel* savedNote_;
+  ClassFolderLine* classFolderLine_;
 };
 
 }  // namespace zorvik

@@ -75,6 +75,22 @@ constexpr auto ProgressRows = std::to_array<InThreeLanguages>({
      "Ответов без имени игрока нет. В записи есть ответы для: %1.",
      "There are no answers without a player's name. The record has answers for: %1."},
     {"гравця без імені", "игрока без имени", "the player without a name"},
+    {"У %1 лежить копія іншого запису, можливо, іншої дитини. Записати цю копію замість неї?",
+     "В %1 лежит копия другой записи, возможно, другого ребёнка. Записать эту копию вместо неё?",
+     "%1 holds a copy of another record, another child's perhaps. Write this copy over it?"},
+    {"Замінити", "Заменить", "Replace"},
+    {"Збережено: %1", "Сохранено: %1", "Saved to %1"},
+    {"Тека класу: %1", "Папка класса: %1", "Class folder: %1"},
+    {"Тека класу: не вибрано", "Папка класса: не выбрана", "Class folder: none"},
+    {"Після кожної таблиці, вправи та фіналу гра копіює сюди запис дитини для вчителя.",
+     "После каждой таблицы, упражнения и финала игра копирует сюда запись ребёнка для учителя.",
+     "After every table, practice round and final the game copies the child's record here, "
+     "for the teacher."},
+    {"Змінити…", "Изменить…", "Change…"},
+    {"Прибрати", "Убрать", "Clear"},
+    {"Тека класу", "Папка класса", "Class folder"},
+    {"Теку класу не змінено: %1", "Папка класса не изменена: %1",
+     "The class folder was not changed: %1"},
 });
 static_assert(ProgressRows.size() == static_cast<std::size_t>(ProgressText::Count),
               "one row for each key");

@@ -50,6 +50,16 @@ enum class ProgressText {
   UnknownPlayer,
   NoAnswersWithoutName,
   PlayerWithoutName,
+  ReplaceCopyQuestion,
+  ReplaceButton,
+  SavedTo,
+  ClassFolderLine,
+  NoClassFolder,
+  ClassFolderExplained,
+  ChangeButton,
+  ClearButton,
+  ClassFolderTitle,
+  ClassFolderRefused,
   Count,  // how many keys there are; stays last
 };
 

@@ -5,17 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <sstream>
 #include <stop_token>
 #include <string>
 
 #include "exports/class_csv.h"
+#include "exports/copy_file_name.h"
 #include "exports/export_class.h"
 #include "exports/export_progress.h"
 #include "exports/export_record.h"
 #include "exports/progress_csv.h"
 #include "record/progress_record.h"
+#include "record/record_id.h"
 #include "record/record_queries.h"
 #include "record/sqlite_database.h"
 #include "tests/progress/record_helpers.h"
@@ -275,6 +278,99 @@ TEST(RecordCopy, SaysWhyItCannotBeWritten) {
   EXPECT_EQ(exportRecord(std::nullopt, target.string(), "Anna", errors), 1);
   EXPECT_EQ(errors.str(), "zorvik: the record cannot be copied to " + target.string() +
                               ": No such file or directory\n");
+}
+
+// Two machines' records, Anna's and Ben's, and a stick to carry their copies.
+class RecordCopyOnAStick : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    recordOf(anna, "Anna")->add(answer(6, 6, 36, 1000, At));
+    recordOf(ben, "Ben")->add(answer(7, 7, 49, 1000, At));
+  }
+  std::string idOf(const fs::path& record) { return recordIdInFile(record).value_or("none"); }
+  TempFolder folder;
+  const fs::path anna = folder.path() / "anna-pc" / "progress.sqlite";
+  const fs::path ben = folder.path() / "ben-pc" / "progress.sqlite";
+  const fs::path copy = folder.path() / "copy.sqlite";
+  std::ostringstream errors;
+};
+
+TEST_F(RecordCopyOnAStick, GoesOverAnotherRecordsCopyOnlyWhenToldTo) {
+  ASSERT_EQ(exportRecord(ben, copy.string(), "Ben", errors), 0) << errors.str();
+  const std::string bens = readAll(copy);
+
+  EXPECT_EQ(exportRecord(anna, copy.string(), "Anna", errors), 1);
+  EXPECT_EQ(errors.str(), "zorvik: " + copy.string() +
+                              " holds a copy of another record and is left as it is; --replace "
+                              "writes over it\n");
+  EXPECT_EQ(readAll(copy), bens) << "not a byte changed";
+  EXPECT_EQ(filesBeside(copy), (std::vector<std::string>{"anna-pc", "ben-pc", "copy.sqlite"}));
+
+  errors.str("");
+  EXPECT_EQ(exportRecord(anna, copy.string(), "Anna", errors, AnotherRecordsCopy::Replace), 0);
+  EXPECT_EQ(errors.str(), "");
+  EXPECT_EQ(idOf(copy), idOf(anna));
+  EXPECT_EQ(fact(ProgressRecord::openForReading(copy, "Anna")->facts(), 6, 6).answers, 1);
+}
+
+TEST_F(RecordCopyOnAStick, GoesOverItsOwnEarlierCopyAndAFileThatHoldsNoRecord) {
+  const struct {
+    const char* what;
+    std::function<void()> lay;
+  } cases[] = {
+      {"its own earlier copy",
+       [&] { ASSERT_EQ(exportRecord(anna, copy.string(), "", errors), 0); }},
+      {"an empty file", [&] { folder.write("copy.sqlite", {}); }},
+      {"a note",
+       [&] {
+         folder.write("copy.sqlite", {'h', 'i', '\n'});
+       }},
+  };
+  for (const auto& c : cases) {
+    c.lay();
+    recordOf(anna, "Anna")->add(answer(8, 8, 64, 1000, At + 1'000));
+    errors.str("");
+    EXPECT_EQ(exportRecord(anna, copy.string(), "Anna", errors), 0) << c.what;
+    EXPECT_EQ(errors.str(), "") << c.what;
+    EXPECT_EQ(fact(ProgressRecord::openForReading(copy, "Anna")->facts(), 8, 8).answers,
+              fact(recordOf(anna, "Anna")->facts(), 8, 8).answers)
+        << c.what << ": the copy is new";
+    fs::remove(copy);
+  }
+}
+
+TEST_F(RecordCopyOnAStick, IntoAFolderGoesUnderTheChildsNameAndTheRecordsId) {
+  const fs::path stick = folder.path() / "stick";
+  fs::create_directories(stick);
+  ASSERT_EQ(exportRecord(anna, stick.string(), "Anna", errors), 0) << errors.str();
+  ASSERT_EQ(exportRecord(ben, stick.string(), "", errors), 0) << errors.str();
+  const fs::path annas = stick / ("Anna-" + idOf(anna) + ".sqlite");
+  EXPECT_EQ(filesBeside(annas), (std::vector<std::string>{annas.filename().string(),
+                                                          "progress-" + idOf(ben) + ".sqlite"}));
+  EXPECT_EQ(idOf(annas), idOf(anna));
+}
+
+TEST(CopyFileName, IsTheChildsNameMadeSafeAndTheRecordsId) {
+  const struct {
+    std::string player;
+    std::string id;
+    std::string name;
+  } cases[] = {
+      {"Anna", "3f9c2a", "Anna-3f9c2a.sqlite"},
+      {"", "3f9c2a", "progress-3f9c2a.sqlite"},
+      {"Ганна Коваль", "3f9c2a", "Ганна Коваль-3f9c2a.sqlite"},
+      {"Anna", "", "Anna.sqlite"},
+      {"  Anna  ", "3f9c2a", "Anna-3f9c2a.sqlite"},
+      {"../Anna", "3f9c2a", "-Anna-3f9c2a.sqlite"},
+      {". .hidden", "3f9c2a", "hidden-3f9c2a.sqlite"},
+      {"a/b\\c", "3f9c2a", "a-b-c-3f9c2a.sqlite"},
+      {"x:*?\"<>|y", "3f9c2a", "x-------y-3f9c2a.sqlite"},
+      {"tab\tline\nend\x7f", "3f9c2a", "tab-line-end--3f9c2a.sqlite"},
+      {"next\xc2\x85line", "3f9c2a", "next-line-3f9c2a.sqlite"},
+      {"..", "3f9c2a", "progress-3f9c2a.sqlite"},
+      {"Anna", "../../etc", "Anna--..-etc.sqlite"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(copyFileName(c.player, c.id), c.name) << c.player;
 }
 
 }  // namespace

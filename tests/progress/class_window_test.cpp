@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QSignalSpy>
 #include <atomic>
 #include <chrono>
@@ -14,6 +13,7 @@
 
 #include "progress_view/progress_window.h"
 #include "record/progress_record.h"
+#include "record/record_id.h"
 #include "tests/progress/record_helpers.h"
 #include "tests/support/temp_folder.h"
 
@@ -125,11 +125,9 @@ TEST(ParentsWindow, SavesACopyOfTheChildForTheTeacher) {
   };
   window.saveCopyButton().click();
 
-  const QString today = QDateTime::currentDateTime().toString("yyyy-MM-dd");
-  EXPECT_EQ(suggested, "Anna-" + today + ".sqlite");
+  EXPECT_EQ(suggested, QString::fromStdString("Anna-" + *recordIdInFile(file) + ".sqlite"));
   EXPECT_EQ(fact(ProgressRecord::openForReading(copy, "Anna")->facts(), 6, 6).answers, 1);
   EXPECT_EQ(fact(ProgressRecord::openForReading(copy, "Ben")->facts(), 2, 2).answers, 0);
-  EXPECT_EQ(ProgressWindow::copyFileName("", 0).left(9), "progress-");
 }
 
 }  // namespace

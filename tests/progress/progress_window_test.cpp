@@ -5,13 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QPixmap>
 #include <QTest>
+#include <cstdlib>
 #include <sstream>
 
 #include "exports/export_progress.h"
+#include "exports/export_record.h"
+#include "progress_view/save_dialog_folder.h"
+#include "record/record_id.h"
 #include "record/record_queries.h"
 #include "record/sqlite_database.h"
+#include "settings/class_folder_setting.h"
 #include "tests/progress/record_helpers.h"
 #include "tests/support/temp_folder.h"
 
@@ -336,7 +342,7 @@ TEST_F(ProgressView, ExportsWhatTheCommandLineExports) {
   writer()->add(answer(5, 6, 30, 1800, At));
   auto window = open();
   const std::filesystem::path csv = folder.path() / "from-window.csv";
-  window->chooseExportFile = [&] { return QString::fromStdString(csv.string()); };
+  window->chooseExportFile = [&](const QString&) { return QString::fromStdString(csv.string()); };
   window->exportButton().click();
   std::ostringstream expected, errors;
   ASSERT_EQ(exportProgress(file, "-", "", expected, errors), 0);
@@ -351,7 +357,7 @@ TEST_F(ProgressView, AnExportThatFailsKeepsTheOldFileAndSaysWhy) {
   const std::filesystem::path csv = folder.write("exports/old.csv", {'o', 'l', 'd'});
   const std::filesystem::path taken = folder.write("exports/taken/inside", {'x'}).parent_path();
 
-  window->chooseExportFile = [&] { return QString::fromStdString(taken.string()); };
+  window->chooseExportFile = [&](const QString&) { return QString::fromStdString(taken.string()); };
   window->exportButton().click();
   ASSERT_EQ(said.size(), 1);
   EXPECT_EQ(said.last(),
@@ -359,13 +365,150 @@ TEST_F(ProgressView, AnExportThatFailsKeepsTheOldFileAndSaysWhy) {
   EXPECT_EQ(readAll(taken / "inside"), "x");
 
   SqliteDatabase(file, SqliteDatabase::Access::ReadWrite).execute("DROP TABLE fact_totals");
-  window->chooseExportFile = [&] { return QString::fromStdString(csv.string()); };
+  window->chooseExportFile = [&](const QString&) { return QString::fromStdString(csv.string()); };
   window->exportButton().click();
   ASSERT_EQ(said.size(), 2);
   EXPECT_TRUE(said.last().startsWith("The progress record could not be read: "))
       << said.last().toStdString();
   EXPECT_EQ(readAll(csv), "old");
   EXPECT_EQ(filesBeside(csv), (std::vector<std::string>{"old.csv", "taken"}));
+}
+
+TEST_F(ProgressView, TheSaveDialogsOfferTheChildsNameAndTheCopyTheRecordsId) {
+  const struct {
+    std::string player;
+    QString csv;
+    QString copyBeforeId;
+  } cases[] = {{"", "progress.csv", "progress-"}, {"Anna", "Anna-progress.csv", "Anna-"}};
+  for (const auto& c : cases) {
+    writer(c.player)->add(answer(3, 4, 12, 1000, Now));
+    auto window = open(Language::English, c.player);
+    QString offered;
+    window->chooseExportFile = [&](const QString& suggested) {
+      offered = suggested;
+      return QString();
+    };
+    window->exportButton().click();
+    EXPECT_EQ(offered, c.csv);
+    window->chooseCopyFile = [&](const QString& suggested) {
+      offered = suggested;
+      return QString();
+    };
+    window->saveCopyButton().click();
+    EXPECT_EQ(offered, c.copyBeforeId + QString::fromStdString(*recordIdInFile(file)) + ".sqlite");
+    EXPECT_TRUE(window->savedNote().isHidden());
+  }
+}
+
+TEST_F(ProgressView, ACopyGoesOverAnotherRecordsCopyOnlyOnceConfirmed) {
+  const std::filesystem::path bens = folder.path() / "ben-pc" / "progress.sqlite";
+  ProgressRecord::openForWriting(bens, "Ben", [](auto&) {})->add(answer(7, 7, 49, 1000, Now));
+  const std::filesystem::path copy = folder.path() / "stick" / "copy.sqlite";
+  std::filesystem::create_directories(copy.parent_path());
+  std::ostringstream errors;
+  ASSERT_EQ(exportRecord(bens, copy.string(), "Ben", errors), 0) << errors.str();
+  const std::string bensCopy = readAll(copy);
+  writer("Anna")->add(answer(6, 6, 36, 1000, Now));
+  auto window = open(Language::English, "Anna");
+  window->chooseCopyFile = [&](const QString&) { return QString::fromStdString(copy.string()); };
+  QStringList asked;
+  bool replace = false;
+  window->confirmReplaceCopy = [&](const QString& file) {
+    asked << file;
+    return replace;
+  };
+
+  window->saveCopyButton().click();
+  EXPECT_EQ(asked, QStringList{QString::fromStdString(copy.string())});
+  EXPECT_EQ(readAll(copy), bensCopy) << "Cancel writes nothing";
+  EXPECT_TRUE(window->savedNote().isHidden());
+
+  replace = true;
+  window->saveCopyButton().click();
+  EXPECT_EQ(asked.size(), 2);
+  EXPECT_EQ(recordIdInFile(copy), recordIdInFile(file));
+  EXPECT_EQ(fact(ProgressRecord::openForReading(copy, "Anna")->facts(), 6, 6).answers, 1);
+  EXPECT_EQ(window->savedNote().text(), QString::fromStdString("Saved to " + copy.string()));
+
+  writer("Anna")->add(answer(6, 6, 36, 1000, Now + 1));
+  window->saveCopyButton().click();
+  EXPECT_EQ(asked.size(), 2) << "its own earlier copy is made new without a question";
+  EXPECT_EQ(fact(ProgressRecord::openForReading(copy, "Anna")->facts(), 6, 6).answers, 2);
+}
+
+// HOME is a fresh folder while this lives.
+class FreshHome {
+ public:
+  FreshHome() : before_(std::getenv("HOME") ? std::getenv("HOME") : "") {
+    setenv("HOME", folder_.path().c_str(), 1);
+  }
+  ~FreshHome() { setenv("HOME", before_.c_str(), 1); }
+  const std::filesystem::path& path() const { return folder_.path(); }
+
+ private:
+  std::string before_;
+  TempFolder folder_;
+};
+
+TEST_F(ProgressView, TheSaveDialogsStartInTheDocumentsThenWhereTheLastFileWent) {
+  const FreshHome freshHome;
+  const std::filesystem::path& home = freshHome.path();
+  const auto folderOf = [](const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+  };
+  EXPECT_EQ(saveDialogFolder(), folderOf(home)) << "no documents folder yet";
+  std::filesystem::create_directories(home / "Documents");
+  EXPECT_EQ(saveDialogFolder(), folderOf(home / "Documents"));
+
+  writer()->add(answer(3, 4, 12, 1000, Now));
+  auto window = open();
+  const std::filesystem::path csv = folder.path() / "stick" / "progress.csv";
+  std::filesystem::create_directories(csv.parent_path());
+  window->chooseExportFile = [&](const QString&) { return folderOf(csv); };
+  window->exportButton().click();
+  EXPECT_EQ(window->savedNote().text(), "Saved to " + folderOf(csv));
+  EXPECT_EQ(saveDialogFolder(), folderOf(csv.parent_path()));
+
+  std::filesystem::remove_all(csv.parent_path());
+  EXPECT_EQ(saveDialogFolder(), folderOf(home / "Documents")) << "the stick was taken out";
+}
+
+TEST_F(ProgressView, ShowsTheClassFolderAndAGrownUpChangesOrClearsIt) {
+  const QString classFolder = QString::fromStdString(folder.path().string());
+  ASSERT_EQ(setClassFolderSetting(folder.path().string()), std::nullopt);
+  auto window = open();
+  ClassFolderLine& line = window->classFolderLine();
+  EXPECT_EQ(line.folderText().text(), "Class folder: " + classFolder);
+  QStringList said;
+  line.showProblem = [&](const QString&, const QString& text) { said << text; };
+
+  line.clearButton().click();
+  EXPECT_EQ(line.folderText().text(), "Class folder: none");
+  EXPECT_FALSE(line.clearButton().isEnabled());
+  EXPECT_EQ(classFolderSetting(), std::nullopt);
+
+  const struct {
+    QString chosen;
+    QString shown;
+    QStringList said;
+  } cases[] = {
+      {classFolder, "Class folder: " + classFolder, {}},
+      {"", "Class folder: " + classFolder, {}},
+      {"class-3b",
+       "Class folder: " + classFolder,
+       {"The class folder was not changed: the class folder must be given by its whole path, "
+        "from /: class-3b"}},
+  };
+  for (const auto& c : cases) {
+    said.clear();
+    line.chooseFolder = [&](const QString&) { return c.chosen; };
+    line.changeButton().click();
+    EXPECT_EQ(line.folderText().text(), c.shown) << c.chosen.toStdString();
+    EXPECT_EQ(said, c.said);
+    EXPECT_EQ(classFolderSetting(), folder.path());
+  }
+  EXPECT_TRUE(line.clearButton().isEnabled());
+  setClassFolderSetting("");
 }
 
 TEST_F(ProgressView, SpeaksTheChosenLanguage) {

@@ -1,0 +1,22 @@
+#pragma once
+
+// The names a copy of a record is offered or written under, the same by hand
+// and by the automatic copier, so a teacher's folder holds one file per child
+// and record: "Anna-3f9c2a.sqlite".
+
+#include <string>
+
+namespace zorvik {
+
+// `name` made safe as part of a file name on any disk a copy is carried on:
+// no '/', '\\', control character or any of :*?"<>|, each such character a
+// '-'; no leading '.', and no spaces at either end. Empty when nothing is left.
+std::string safeFileNamePart(const std::string& name);
+
+// The child's name made safe, then the record's id: "Anna-3f9c2a.sqlite";
+// "progress-3f9c2a.sqlite" for the player without a name (or a name with
+// nothing safe in it). An empty id, for a record not written yet, leaves the
+// id out.
+std::string copyFileName(const std::string& player, const std::string& recordId);
+
+}  // namespace zorvik
