@@ -11,6 +11,7 @@
 #include "board_view/clock_seeded_random.h"
 #include "board_view/desktop_browser.h"
 #include "board_view/game_window.h"
+#include "class_copies/class_copier.h"
 #include "media_folder/disk_media.h"
 #include "media_folder/media_places.h"
 #include "record/answer_recorder.h"
@@ -49,7 +50,22 @@ class DesktopGame {
   ClockSeededRandom random_;
   SteadyGameClock answerClock_;
   const std::string player_;
+  // Before the record's writer: it goes after every answer is written, and
+  // makes the last copy of them.
+  std::unique_ptr<ClassCopier> copier_;
   AnswerRecorder answers_;
+  // Every answer to the record, noted for the copy in the class folder.
+  class CopiedAnswers : public AnswerLog {
+   public:
+    CopiedAnswers(AnswerLog& record, ClassCopier* copier) : record_(record), copier_(copier) {}
+    void record(const JudgedAnswer& answer) noexcept override;
+
+   private:
+    AnswerLog& record_;
+    ClassCopier* copier_;
+  };
+  CopiedAnswers copiedAnswers_{answers_, copier_.get()};
+  Phase lastPhase_ = Phase::DealIn;
   // Only for practice: it has the recorder's thread choose every round.
   std::optional<RecordPracticeRounds> practiceRounds_;
   GameWindow window_;

@@ -53,6 +53,10 @@ void GameWindow::setErrorBox(EventBoundary::ErrorBox errorBox) {
   boundary_.setErrorBox(std::move(errorBox));
 }
 
+void GameWindow::setAfterEachHandler(std::function<void()> after) {
+  afterEachHandler_ = std::move(after);
+}
+
 // The first picture lies under the board before the window first shows; both
 // pictures were being decoded while the window was put together, and are
 // waited for once the window exists on the display, just before it shows.
@@ -71,6 +75,7 @@ void GameWindow::showChanges() {
   showControls(*form_, widgets_);
   for (TimerLink& link : timerLinks_) link.push();
   mediaPlayerLink_.push();
+  if (afterEachHandler_) afterEachHandler_();
 }
 
 void GameWindow::connectEvents() {

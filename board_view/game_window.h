@@ -43,6 +43,8 @@ class GameWindow : public QMainWindow {
   // what it changed.
   void runHandler(const std::function<void()>& handler);
   void setErrorBox(EventBoundary::ErrorBox errorBox);
+  // Called after every handler, once the window shows what it changed.
+  void setAfterEachHandler(std::function<void()> after);
   void showCentred();
 
  private:
@@ -55,6 +57,7 @@ class GameWindow : public QMainWindow {
   std::vector<TimerLink> timerLinks_;
   MediaPlayerLink mediaPlayerLink_;
   EventBoundary boundary_;
+  std::function<void()> afterEachHandler_;
 };
 
 }  // namespace zorvik

@@ -84,6 +84,12 @@ struct Options {
       QStringLiteral("Write the class in FOLDER as CSV, one line a child and fact, to the "
                      "FILE that follows ('-' for standard output) and end."),
       QStringLiteral("FOLDER")};
+  QCommandLineOption setClassFolder{
+      QStringLiteral("set-class-folder"),
+      QStringLiteral("Copy each child's record into FOLDER, the school's shared folder, after "
+                     "every table, practice round and final, and when the game closes; \"\" "
+                     "stops the copies. Written to ~/.config/zorvik/zorvik.conf."),
+      QStringLiteral("FOLDER")};
   QCommandLineOption player{
       QStringLiteral("player"),
       QStringLiteral("Keep a record of its own for the child called NAME, for families who "
@@ -102,9 +108,9 @@ struct Options {
       QStringLiteral("LANGUAGE")};
 
   QList<QCommandLineOption> all() const {
-    return {help,       version,     fullScreen, progress, exportProgress, pictures,
-            setPicture, setCaption,  setMelody,  reset,    exportRecord,   replace,
-            classView,  exportClass, player,     practice, language};
+    return {help,       version,     fullScreen,     progress, exportProgress, pictures,
+            setPicture, setCaption,  setMelody,      reset,    exportRecord,   replace,
+            classView,  exportClass, setClassFolder, player,   practice,       language};
   }
 };
 
@@ -353,6 +359,9 @@ CommandLine readCommandLine(const QStringList& arguments) {
   asked.exportRecordFile = parser.value(options.exportRecord);
   asked.replaceCopy = parser.isSet(options.replace);
   asked.classFolder = parser.value(options.classView);
+  if (parser.isSet(options.setClassFolder)) {
+    asked.newClassFolder = parser.value(options.setClassFolder);
+  }
   asked.player = parser.value(options.player);
   asked.practice = parser.isSet(options.practice);
   if (parser.isSet(options.language)) {

@@ -37,6 +37,8 @@ struct CommandLine {
   QString classFolder;
   QString exportClassFolder;
   QString exportClassFile;
+  // The class folder this account's copies go to ("": none); nothing when not asked.
+  std::optional<QString> newClassFolder;
   // Practice rounds from the child's record instead of the tables.
   bool practice = false;
   // The language the game starts in; nothing: Ukrainian, until the menu chooses.

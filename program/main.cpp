@@ -15,6 +15,7 @@
 #include "program/display_start.h"
 #include "program/progress_window_entry.h"
 #include "progress_view/view_language.h"
+#include "settings/class_folder_setting.h"
 #include "sound_player/sound_module_player.h"
 
 namespace {
@@ -55,6 +56,17 @@ int main(int argc, char* argv[]) {
   if (!asked.exportRecordFile.isEmpty()) {
     return exportRecord(asked.exportRecordFile.toStdString(), player,
                         asked.replaceCopy ? AnotherRecordsCopy::Replace : AnotherRecordsCopy::Keep);
+  }
+  if (asked.newClassFolder) {
+    if (const auto refused = setClassFolderSetting(asked.newClassFolder->toStdString())) {
+      std::cerr << "zorvik: " << *refused << '\n';
+      return 1;
+    }
+    std::cout << (asked.newClassFolder->isEmpty()
+                      ? std::string("No class folder: the game makes no copies for the teacher.")
+                      : "Each child's record is copied to " + asked.newClassFolder->toStdString())
+              << '\n';
+    return 0;
   }
   if (!asked.exportClassFolder.isEmpty()) {
     return exportClass(asked.exportClassFolder.toStdString(), asked.exportClassFile.toStdString(),

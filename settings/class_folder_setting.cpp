@@ -10,7 +10,7 @@ const QString ClassFolderKey = QStringLiteral("class/folder");
 
 // The account's file first, then the machine's, as QSettings reads them.
 QSettings accountSettings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zorvik"),
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zorvik"),
                    QStringLiteral("zorvik"));
 }
 

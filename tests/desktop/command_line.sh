@@ -2,8 +2,9 @@
 # The command line as a desktop user meets it, with no display at all: --help
 # and --version answer and end with 0, --help tells why a relative HOME gives
 # no folder for one's own pictures, Qt's own options pass, an unknown option
-# gets one line and 2, a start with no display one clear line and 1, and a
-# platform Qt does not have Qt's own reason and 1, never a crash.
+# gets one line and 2, a start with no display one clear line and 1, a
+# platform Qt does not have Qt's own reason and 1, never a crash; and the
+# class folder setting is written, refused or cleared.
 set -uo pipefail
 
 game=$1
@@ -76,6 +77,26 @@ grep -qF 'Qt platform plugin "nonesuch"' <<<"$err" ||
 if grep -q "no graphical display" <<<"$err"; then
   fail "with QT_QPA_PLATFORM=nonesuch the display was blamed: $err"
 fi
+
+# The class folder: an administrator's setting for every account, the
+# account's own winning; a bad one is refused and changes nothing.
+export XDG_CONFIG_HOME="$scratch/config" XDG_CONFIG_DIRS="$scratch/xdg"
+conf="$XDG_CONFIG_HOME/zorvik/zorvik.conf"
+mkdir -p "$scratch/share" "$scratch/xdg/zorvik"
+run --set-class-folder "$scratch/share"
+[ "$status" -eq 0 ] || fail "--set-class-folder ended with $status: $err"
+grep -qxF "folder=$scratch/share" "$conf" || fail "the setting was not written: $(cat "$conf")"
+before=$(cat "$conf")
+for refused in relative/folder "$scratch/out" "$scratch/nowhere"; do
+  run --set-class-folder "$refused"
+  [ "$status" -eq 1 ] || fail "--set-class-folder $refused ended with $status, not 1"
+  [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "--set-class-folder $refused: not one line: $err"
+  [ "$(cat "$conf")" = "$before" ] || fail "--set-class-folder $refused changed the setting"
+done
+run --set-class-folder ""
+[ "$status" -eq 0 ] || fail "clearing the class folder ended with $status: $err"
+grep -qxF "folder=" "$conf" || fail "the class folder was not cleared: $(cat "$conf")"
+unset XDG_CONFIG_HOME XDG_CONFIG_DIRS
 
 [ "$failures" -eq 0 ] || exit 1
 echo "--help, --version, a wrong option, a start without a display and one on a platform Qt lacks" \
