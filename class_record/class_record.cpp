@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "class_record/file_answers.h"
 #include "class_record/merged_facts.h"
@@ -16,14 +17,19 @@ std::string unnamedPlayersName(const fs::path& file, const fs::path& folder) {
   return file.lexically_relative(folder).replace_extension().generic_string();
 }
 
-// A child's answers out of every file that holds him, and the time limit of
-// the file with his latest answer.
+constexpr const char* UnfinishedCopy =
+    "the copy is not finished: it is still being written, or its writing was cut short";
+
+// A child's answers out of every file that holds him, the records they came
+// from, and the time limit of the file with his latest answer.
 struct ChildAnswers {
   std::vector<ClassAnswer> answers;
+  std::set<std::string> records;
   std::int64_t timeLimitMs = DefaultTimeLimitMs;
   std::int64_t latestAnswerMs = 0;
 
-  void add(const PlayerAnswers& player) {
+  void add(const PlayerAnswers& player, const std::string& fileInFolder) {
+    records.insert(player.recordId.value_or(fileInFolder));
     answers.insert(answers.end(), player.answers.begin(), player.answers.end());
     for (const ClassAnswer& answer : player.answers) {
       if (answer.answeredAtMs < latestAnswerMs) continue;
@@ -65,8 +71,12 @@ int ClassChild::factsKnown() const {
 
 ClassRecord readClass(const fs::path& folder, const ClassReadProgress& progress,
                       std::stop_token stop) {
-  const std::vector<fs::path> files = recordFilesIn(folder);
+  const RecordFiles found = recordFilesIn(folder);
+  const std::vector<fs::path>& files = found.records;
   ClassRecord record;
+  for (const fs::path& file : found.unfinished) {
+    record.unread.push_back({file, UnfinishedCopy, true});
+  }
   std::map<std::string, ChildAnswers> answersByChild;
   for (std::size_t done = 0; done < files.size() && !stop.stop_requested(); ++done) {
     const fs::path& file = files[done];
@@ -74,18 +84,25 @@ ClassRecord readClass(const fs::path& folder, const ClassReadProgress& progress,
       for (PlayerAnswers& player : readFileAnswers(file)) {
         const std::string name =
             player.player.empty() ? unnamedPlayersName(file, folder) : player.player;
-        answersByChild[name].add(player);
+        answersByChild[name].add(player, file.lexically_relative(folder).generic_string());
       }
       ++record.recordsRead;
+    } catch (const UnfinishedCopyError& error) {
+      record.unread.push_back({file, error.what(), true});
     } catch (const std::exception& error) {
       record.unread.push_back({file, error.what()});
     }
     if (progress) progress(done + 1, files.size());
   }
+  std::sort(record.unread.begin(), record.unread.end(),
+            [](const UnreadFile& a, const UnreadFile& b) { return a.file < b.file; });
   for (auto& [name, child] : answersByChild) {
     MergedFacts merged = mergedFacts(std::move(child.answers), child.timeLimitMs);
-    record.children.push_back(
-        {name, std::move(merged.facts), std::move(merged.reviews), child.timeLimitMs});
+    record.children.push_back({name,
+                               std::move(merged.facts),
+                               std::move(merged.reviews),
+                               child.timeLimitMs,
+                               {child.records.begin(), child.records.end()}});
   }
   return record;
 }

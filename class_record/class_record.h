@@ -26,6 +26,10 @@ struct ClassChild {
   std::vector<FactReview> reviews;  // the same facts with their schedule
   // The child's time for an answer, as the file with his latest answer keeps it.
   std::int64_t timeLimitMs = DefaultTimeLimitMs;
+  // The records his answers came from, each once and sorted: the id of a
+  // record, which all its copies carry, one for each machine or account; or,
+  // for a record from before records kept one, the file's path in the folder.
+  std::vector<std::string> records;
 
   std::int64_t answers() const;
   std::optional<std::int64_t> lastPlayedMs() const;
@@ -36,7 +40,10 @@ struct ClassChild {
 
 struct UnreadFile {
   std::filesystem::path file;
-  std::string reason;
+  std::string reason;  // as the error says it, in English
+  // A copy still being written, or one cut short: a *.sqlite.part, or a
+  // *.sqlite shorter than the record it holds.
+  bool unfinishedCopy = false;
 };
 
 struct ClassRecord {
@@ -49,10 +56,10 @@ struct ClassRecord {
 using ClassReadProgress = std::function<void(std::size_t done, std::size_t total)>;
 
 // Reads every record file of the folder (see recordFilesIn) strictly
-// read-only. A file that cannot be read is listed with the reason and the
-// rest is read. Once `stop` is requested no further file is read, and what
-// was read so far comes back. Throws std::filesystem::filesystem_error when
-// the folder itself cannot be read.
+// read-only. A file that cannot be read, and an unfinished copy, is listed
+// with the reason and the rest is read. Once `stop` is requested no further
+// file is read, and what was read so far comes back. Throws
+// std::filesystem::filesystem_error when the folder itself cannot be read.
 ClassRecord readClass(const std::filesystem::path& folder, const ClassReadProgress& progress = {},
                       std::stop_token stop = {});
 

@@ -3,7 +3,9 @@
 #include <map>
 #include <optional>
 
+#include "class_record/cut_short_file.h"
 #include "learning/facts.h"
+#include "record/record_id.h"
 #include "record/record_queries.h"
 #include "record/review_store.h"
 #include "record/schema.h"
@@ -24,6 +26,11 @@ std::optional<std::uintmax_t> sizeOf(const std::filesystem::path& file) {
 
 std::vector<PlayerAnswers> readFileAnswers(const std::filesystem::path& file) {
   if (sizeOf(file) == 0U) return {};
+  if (isCutShort(file)) {
+    throw UnfinishedCopyError(
+        "the file is shorter than the record it holds: it is still being copied, or its copy was "
+        "cut short");
+  }
   if (sizeOf(file.string() + "-wal").value_or(0) > 0) {
     throw AnswersLeftInWalError(
         "answers of this record are still in its -wal file beside it, which a copy does not "
@@ -45,10 +52,12 @@ std::vector<PlayerAnswers> readFileAnswers(const std::filesystem::path& file) {
                                       .right = rows.number(5) != 0,
                                       .answerMs = rows.number(6)});
   }
+  const std::optional<std::string> recordId =
+      byPlayer.empty() ? std::nullopt : recordIdInFile(file);
   std::vector<PlayerAnswers> players;
   for (auto& [player, answers] : byPlayer) {
     const std::int64_t limitMs = keepsSettings ? readTimeLimit(db, player) : DefaultTimeLimitMs;
-    players.push_back({player, std::move(answers), limitMs});
+    players.push_back({player, std::move(answers), limitMs, recordId});
   }
   return players;
 }

@@ -1,6 +1,7 @@
 #include "class_record/record_files.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "media/ascii_case.h"
 
@@ -9,35 +10,44 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool isRecordFile(const fs::directory_entry& entry) {
-  std::string extension = entry.path().extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](char c) { return lowerAscii(c); });
+bool endsWithIgnoringCase(std::string_view name, std::string_view ending) {
+  return name.size() > ending.size() &&
+         equalIgnoringAsciiCase(name.substr(name.size() - ending.size()), ending);
+}
+
+void sortOut(const fs::directory_entry& entry, RecordFiles& files) {
   std::error_code unreadable;
-  return extension == ".sqlite" && entry.is_regular_file(unreadable);
+  if (!entry.is_regular_file(unreadable)) return;
+  const std::string name = entry.path().filename().string();
+  if (endsWithIgnoringCase(name, ".sqlite")) {
+    files.records.push_back(entry.path());
+  } else if (endsWithIgnoringCase(name, ".sqlite.part")) {
+    files.unfinished.push_back(entry.path());
+  }
 }
 
 }  // namespace
 
-std::vector<fs::path> recordFilesIn(const fs::path& folder) {
-  std::vector<fs::path> files;
+RecordFiles recordFilesIn(const fs::path& folder) {
+  RecordFiles files;
   std::vector<fs::path> subfolders;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
     std::error_code unreadable;
     if (entry.is_directory(unreadable)) {
       subfolders.push_back(entry.path());
-    } else if (isRecordFile(entry)) {
-      files.push_back(entry.path());
+    } else {
+      sortOut(entry, files);
     }
   }
   for (const fs::path& subfolder : subfolders) {
     std::error_code unreadable;
     for (fs::directory_iterator entry(subfolder, unreadable), end; !unreadable && entry != end;
          entry.increment(unreadable)) {
-      if (isRecordFile(*entry)) files.push_back(entry->path());
+      sortOut(*entry, files);
     }
   }
-  std::sort(files.begin(), files.end());
+  std::sort(files.records.begin(), files.records.end());
+  std::sort(files.unfinished.begin(), files.unfinished.end());
   return files;
 }
 

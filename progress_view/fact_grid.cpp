@@ -11,7 +11,6 @@
 namespace zorvik {
 namespace {
 
-constexpr int CellSize = 44;
 constexpr int MarkSize = 14;
 
 QColor qColorOf(Rgb color) { return QColor(color.red, color.green, color.blue); }
@@ -34,7 +33,8 @@ QString FactGrid::markOf(FactState state) {
   return QString::fromUtf8(mark.data(), static_cast<qsizetype>(mark.size()));
 }
 
-FactGrid::FactGrid(Language language, QWidget* parent) : QWidget(parent), language_(language) {
+FactGrid::FactGrid(Language language, QWidget* parent, int cellSize)
+    : QWidget(parent), language_(language) {
   auto* grid = new QGridLayout(this);
   grid->setSpacing(3);
   grid->addWidget(headerLabel(QStringLiteral("×"), this), 0, 0);
@@ -46,12 +46,12 @@ FactGrid::FactGrid(Language language, QWidget* parent) : QWidget(parent), langua
     grid->addWidget(headerLabel(QString::number(a), this), row, 0);
     for (int b = 1; b <= FactorsPerTable; ++b) {
       auto* cell = new QLabel(this);
-      cell->setFixedSize(CellSize, CellSize);
+      cell->setFixedSize(cellSize, cellSize);
       cell->setAlignment(Qt::AlignCenter);
       cell->setAutoFillBackground(true);
       cell->setObjectName(QStringLiteral("fact_%1_%2").arg(a).arg(b));
       auto* mark = new QLabel(cell);
-      mark->setGeometry(CellSize - MarkSize - 1, 1, MarkSize, MarkSize);
+      mark->setGeometry(cellSize - MarkSize - 1, 1, MarkSize, MarkSize);
       mark->setAlignment(Qt::AlignCenter);
       cells_[factIndex(a, b)] = cell;
       marks_[factIndex(a, b)] = mark;

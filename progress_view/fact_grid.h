@@ -22,7 +22,10 @@ class FactGrid : public QWidget {
   Q_OBJECT
 
  public:
-  FactGrid(Language language, QWidget* parent = nullptr);
+  static constexpr int DefaultCellSize = 44;
+
+  // `cellSize` is the side of a fact's square cell in pixels.
+  FactGrid(Language language, QWidget* parent = nullptr, int cellSize = DefaultCellSize);
 
   // The facts and their reviews, both by factor_a, then factor_b, judged
   // against the player's time limit.

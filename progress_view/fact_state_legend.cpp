@@ -1,5 +1,6 @@
 #include "progress_view/fact_state_legend.h"
 
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -29,12 +30,15 @@ QWidget* legendEntry(FactState state, Language language, QWidget* parent) {
 
 }  // namespace
 
-QWidget* factStateLegend(Language language, QWidget* parent) {
+QWidget* factStateLegend(Language language, QWidget* parent, Qt::Orientation orientation) {
   auto* legend = new QWidget(parent);
-  auto* row = new QHBoxLayout(legend);
-  row->setContentsMargins(0, 0, 0, 0);
-  for (const FactState state : AllFactStates) row->addWidget(legendEntry(state, language, legend));
-  row->addStretch();
+  auto* entries = new QBoxLayout(
+      orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, legend);
+  entries->setContentsMargins(0, 0, 0, 0);
+  for (const FactState state : AllFactStates) {
+    entries->addWidget(legendEntry(state, language, legend));
+  }
+  entries->addStretch();
   return legend;
 }
 

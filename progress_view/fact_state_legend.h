@@ -9,6 +9,8 @@
 
 namespace zorvik {
 
-QWidget* factStateLegend(Language language, QWidget* parent);
+// The states in a row, or one under another beside a grid.
+QWidget* factStateLegend(Language language, QWidget* parent,
+                         Qt::Orientation orientation = Qt::Horizontal);
 
 }  // namespace zorvik

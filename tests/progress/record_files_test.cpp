@@ -1,5 +1,7 @@
 // The record files of a class folder are known by their extension in any case
-// of its letters, whatever the language the teacher's machine runs in.
+// of its letters, whatever the language the teacher's machine runs in; a copy
+// still being written under *.sqlite.part is kept apart, and nothing else is
+// taken.
 
 #include "class_record/record_files.h"
 
@@ -50,9 +52,23 @@ TEST(RecordFiles, AnExtensionInCapitalsIsARecordInATurkishLocaleToo) {
   const TurkishLocale turkish;
   if (!turkish.active()) GTEST_SKIP() << "localedef cannot make a Turkish locale here";
 
-  EXPECT_EQ(recordFilesIn(classroom.path()),
+  EXPECT_EQ(recordFilesIn(classroom.path()).records,
             (std::vector<fs::path>{classroom.path() / "ANNA.SQLITE",
                                    classroom.path() / "pc-oleg" / "Progress.SqLite"}));
+}
+
+TEST(RecordFiles, AnUnfinishedCopyIsKeptApartAndNothingElseIsTaken) {
+  TempFolder classroom;
+  for (const char* file : {"anna.sqlite", "anna.sqlite.part", "pc-ben/Ben.SQLITE.Part",
+                           "anna.sqlite-wal", ".sqlite", ".sqlite.part", "old.sqlite.bak",
+                           "notes.txt", "deep/er/carl.sqlite", "deep/er/carl.sqlite.part"}) {
+    classroom.write(file, {});
+  }
+  const RecordFiles files = recordFilesIn(classroom.path());
+  EXPECT_EQ(files.records, std::vector<fs::path>{classroom.path() / "anna.sqlite"});
+  EXPECT_EQ(files.unfinished,
+            (std::vector<fs::path>{classroom.path() / "anna.sqlite.part",
+                                   classroom.path() / "pc-ben" / "Ben.SQLITE.Part"}));
 }
 
 }  // namespace
