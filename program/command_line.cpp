@@ -86,9 +86,11 @@ struct Options {
       QStringLiteral("FOLDER")};
   QCommandLineOption setClassFolder{
       QStringLiteral("set-class-folder"),
-      QStringLiteral("Copy each child's record into FOLDER, the school's shared folder, after "
-                     "every table, practice round and final, and when the game closes; \"\" "
-                     "stops the copies. Written to ~/.config/zorvik/zorvik.conf."),
+      QStringLiteral(
+          "Copy each child's record into FOLDER, the school's shared folder, after "
+          "every table, practice round and final, and when the game closes; \"\" "
+          "stops the copies. Written to ~/.config/zorvik/zorvik.conf; [class] folder= in "
+          "/etc/xdg/zorvik/zorvik.conf sets it for every account."),
       QStringLiteral("FOLDER")};
   QCommandLineOption player{
       QStringLiteral("player"),
