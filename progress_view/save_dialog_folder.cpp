@@ -2,23 +2,19 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
+
+#include "settings/account_settings.h"
 
 namespace zorvik {
 namespace {
 
 const QString SaveFolderKey = QStringLiteral("dialogs/save_folder");
 
-QSettings dialogSettings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zorvik"),
-                   QStringLiteral("zorvik"));
-}
-
 }  // namespace
 
 QString saveDialogFolder() {
-  const QString remembered = dialogSettings().value(SaveFolderKey).toString();
+  const QString remembered = accountSettings().value(SaveFolderKey).toString();
   if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) return remembered;
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
@@ -26,7 +22,7 @@ QString saveDialogFolder() {
 }
 
 void rememberSaveDialogFolder(const QString& savedFile) {
-  dialogSettings().setValue(SaveFolderKey, QFileInfo(savedFile).absolutePath());
+  accountSettings().setValue(SaveFolderKey, QFileInfo(savedFile).absolutePath());
 }
 
 }  // namespace zorvik

@@ -1,18 +1,13 @@
 #include "settings/class_folder_setting.h"
 
-#include <QSettings>
 #include <QString>
+
+#include "settings/account_settings.h"
 
 namespace zorvik {
 namespace {
 
 const QString ClassFolderKey = QStringLiteral("class/folder");
-
-// The account's file first, then the machine's, as QSettings reads them.
-QSettings accountSettings() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zorvik"),
-                   QStringLiteral("zorvik"));
-}
 
 }  // namespace
 
