@@ -14,8 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Copy { IfOlderThanRecord, Always };
-
 // The newest change to the record: the file, or the -wal beside it that the
 // answers go to first.
 fs::file_time_type changedAt(const fs::path& record) {
@@ -36,6 +34,8 @@ bool hasAnswers(ProgressRecord& record) {
 }  // namespace
 
 struct ClassCopier::Shared {
+  enum class Copy { IfOlderThanRecord, Always };
+
   const fs::path record;
   const std::string player;
   const fs::path folder;
@@ -115,7 +115,7 @@ void ClassCopier::Shared::fail(const std::string& reason) {
 ClassCopier::ClassCopier(fs::path record, std::string player, fs::path folder, std::ostream& errors)
     : shared_(new Shared{std::move(record), std::move(player), std::move(folder), errors}) {
   shared_->waiting = true;
-  shared_->kind = Copy::IfOlderThanRecord;
+  shared_->kind = Shared::Copy::IfOlderThanRecord;
   std::thread([shared = shared_] { shared->run(); }).detach();
 }
 
@@ -124,7 +124,7 @@ ClassCopier::~ClassCopier() {
   if (shared_->answersSinceCopy) {
     shared_->answersSinceCopy = false;
     shared_->waiting = true;
-    shared_->kind = Copy::Always;
+    shared_->kind = Shared::Copy::Always;
   }
   shared_->stopping = true;
   shared_->changed.notify_all();
@@ -142,7 +142,7 @@ void ClassCopier::copyIfAnswersCame() {
   if (!shared_->answersSinceCopy) return;
   shared_->answersSinceCopy = false;
   shared_->waiting = true;
-  shared_->kind = Copy::Always;
+  shared_->kind = Shared::Copy::Always;
   shared_->changed.notify_all();
 }
 

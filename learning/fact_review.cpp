@@ -80,9 +80,9 @@ bool needsPractice(FactState state) {
   return state == FactState::Learning || state == FactState::Slow;
 }
 
-bool wrongLately(const FactReview& fact) {
-  return std::any_of(fact.latest.begin(), fact.latest.begin() + fact.tries,
-                     [](const Try& t) { return !t.right; });
+int wrongFirstTries(const FactReview& fact) {
+  return static_cast<int>(std::count_if(fact.latest.begin(), fact.latest.begin() + fact.tries,
+                                        [](const Try& t) { return !t.right; }));
 }
 
 bool isDue(const FactReview& fact, std::int64_t today) {

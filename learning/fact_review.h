@@ -83,8 +83,8 @@ FactReview afterAnswer(FactReview fact, const FactAnswer& answer, const FactAnsw
 
 bool withinLimit(std::int64_t answerMs, std::int64_t limitMs);
 FactState stateOf(const FactReview& fact, std::int64_t limitMs);
-// A wrong first try among the latest ones.
-bool wrongLately(const FactReview& fact);
+// How many of the latest first tries were wrong.
+int wrongFirstTries(const FactReview& fact);
 // The states the parent is asked to practise: learning, or right but slow.
 bool needsPractice(FactState state);
 bool isDue(const FactReview& fact, std::int64_t today);

@@ -32,12 +32,10 @@ struct Ranked {
 // least recently answered first.
 auto rankKey(const Ranked& r) {
   const FactReview& f = *r.fact;
-  const int wrongs = static_cast<int>(std::count_if(f.latest.begin(), f.latest.begin() + f.tries,
-                                                    [](const Try& t) { return !t.right; }));
   const std::int64_t gap = BoxGapDays[static_cast<std::size_t>(f.box)];
   const std::int64_t due = r.need == Need::Due ? f.dueDay + std::max<std::int64_t>(1, gap) : 0;
-  return std::make_tuple(static_cast<int>(r.need), -wrongs, due, f.lastAnsweredMs, f.factorA,
-                         f.factorB);
+  return std::make_tuple(static_cast<int>(r.need), -wrongFirstTries(f), due, f.lastAnsweredMs,
+                         f.factorA, f.factorB);
 }
 
 std::vector<Ranked> ranked(const std::vector<FactReview>& facts, std::int64_t today,
@@ -57,7 +55,7 @@ std::vector<FactReview> factsNeedingPractice(const std::vector<FactReview>& fact
   std::vector<FactReview> needing;
   for (const Ranked& r : ranked(facts, today, limitMs)) {
     if (needing.size() == limit) break;
-    if (r.need == Need::Learning || r.need == Need::Slow) needing.push_back(*r.fact);
+    if (needsPractice(stateOf(*r.fact, limitMs))) needing.push_back(*r.fact);
   }
   return needing;
 }

@@ -202,9 +202,7 @@ void ProgressWindow::reload(std::int64_t nowMs) {
   QStringList practice;
   for (const FactReview& fact :
        factsNeedingPractice(reviews, localDayNumber(nowMs), limitMs, PracticeListLength)) {
-    const auto firstTries = fact.latest.begin() + fact.tries;
-    const auto wrong =
-        std::count_if(fact.latest.begin(), firstTries, [](const Try& t) { return !t.right; });
+    const int wrong = wrongFirstTries(fact);
     practice
         << (wrong == 0
                 ? textOf(ProgressText::NeedsPracticeSlowItem).arg(fact.factorA).arg(fact.factorB)

@@ -175,7 +175,7 @@ TEST(FactSchedule, MovesUpABoxWhenDueAndStartsAgainAfterAWrongAnswer) {
   fact = answered({{false, Quick, day}}, fact);
   EXPECT_EQ(fact.box, 0);
   EXPECT_TRUE(isDue(fact, day));
-  EXPECT_TRUE(wrongLately(fact));
+  EXPECT_GT(wrongFirstTries(fact), 0);
 }
 
 std::vector<FactReview> factsWith(std::initializer_list<FactReview> asked) {
@@ -235,7 +235,7 @@ TEST(PracticeRound, TakesLearningThenSlowThenDueAndAtMostThreeHardFacts) {
   int hard = 0;
   for (const PracticeFact& f : round) {
     const FactReview& fact = facts[static_cast<std::size_t>((f.factorA - 2) * 9 + f.factorB - 1)];
-    if (fact.tries == 0 || wrongLately(fact)) ++hard;
+    if (fact.tries == 0 || wrongFirstTries(fact) > 0) ++hard;
   }
   EXPECT_EQ(hard, MostHardFactsInRound);
 }

@@ -297,7 +297,7 @@ TEST_F(Record, AFileOfTheFirstSchemaVersionIsReadAsItIsAndUpgradedKeepingEveryAn
   const FactReview read = fact(ProgressRecord::openForReading(file, "")->reviews(), 4, 6);
   EXPECT_EQ(readAll(file), before);
   EXPECT_EQ(read.answers, 2);
-  EXPECT_TRUE(wrongLately(read));
+  EXPECT_GT(wrongFirstTries(read), 0);
   EXPECT_EQ(stateOf(read, DefaultTimeLimitMs), FactState::Learning);
 
   auto record = openForWriting("Anna");
