@@ -33,9 +33,11 @@ TForm1::TForm1(Platform platform, FooterSettings footer)
   for (int box = 2; box <= 9; ++box) Panel[box].caption = "*" + std::to_string(box);
   Panel[FinalBox].caption = text(TextKey::TextFinalMarker, Language::Ukrainian);
 
-  Label[DownloadLabel] = {"Скачати цю та інші програми на сайті:", colors::Silver, true};
+  Label[DownloadLabel] = {text(TextKey::DownloadLabelAtStart, Language::Ukrainian), colors::Silver,
+                          true};
   Label[PublisherLink] = {footer_.publisherSiteName, colors::LinkAtRest, true};
-  Label[DeveloperLabel] = {"Сайт розробника:", colors::Silver, true};
+  Label[DeveloperLabel] = {text(TextKey::DeveloperLabelAtStart, Language::Ukrainian),
+                           colors::Silver, true};
   Label[DeveloperLink] = {footer_.developerSiteName, colors::LinkAtRest, true};
   Label[CreditLabel] = {text(TextKey::TextAuthorCredit, Language::Ukrainian), colors::Silver, true};
   Label[WrongCountLabel] = {"0", 0x242424, true};

@@ -17,6 +17,7 @@
 #include "progress_view/view_language.h"
 #include "settings/class_folder_setting.h"
 #include "sound_player/sound_module_player.h"
+#include "translations/catalogues.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ QStringList argumentsOf(int argc, char* argv[]) {
 // --version need no display, and an unknown option ends the program at once.
 int main(int argc, char* argv[]) {
   using namespace zorvik;
+  const QtCatalogues catalogues;
+  useCatalogues(&catalogues);
   const CommandLine asked = readCommandLine(argumentsOf(argc, argv));
   if (!asked.error.isEmpty()) {
     std::cerr << "zorvik: " << asked.error.toStdString() << " See zorvik --help.\n";

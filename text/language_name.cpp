@@ -2,22 +2,22 @@
 
 #include <array>
 
-#include "text/in_three_languages.h"
+#include "text/catalogue.h"
 
 namespace zorvik {
 namespace {
 
 // A row for each language, in the order of Language.
-constexpr auto LanguageNames = std::to_array<InThreeLanguages>({
-    {"Українська", "Украинский", "Ukrainian"},
-    {"Російська", "Русский", "Russian"},
-    {"Англійська", "Английский", "English"},
+constexpr auto LanguageNames = std::to_array<CatalogueText>({
+    inCatalogue("Languages", "Ukrainian"),
+    inCatalogue("Languages", "Russian"),
+    inCatalogue("Languages", "English"),
 });
 
 }  // namespace
 
 std::string languageName(Language named, Language in) {
-  return LanguageNames[static_cast<std::size_t>(named)].in(in);
+  return translated(LanguageNames[static_cast<std::size_t>(named)], in);
 }
 
 }  // namespace zorvik

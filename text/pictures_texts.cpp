@@ -2,30 +2,30 @@
 
 #include <array>
 
-#include "text/in_three_languages.h"
+#include "text/catalogue.h"
 
 namespace zorvik {
 namespace {
 
-constexpr auto PicturesRows = std::to_array<InThreeLanguages>({
-    {"Zorvik 2.0 — мої малюнки", "Zorvik 2.0 — мои картинки", "Zorvik 2.0 — my pictures"},
-    {"Гра показує ваші малюнки, підписи й мелодії замість своїх. Вони лежать у %1.",
-     "Игра показывает ваши картинки, подписи и мелодии вместо своих. Они лежат в %1.",
-     "The game shows your pictures, captions and melodies instead of its own. They lie in %1."},
-    {"Підписи:", "Подписи:", "Captions:"},
-    {"Малюнок %1", "Картинка %1", "Picture %1"},
-    {"від вас", "от вас", "yours"},
-    {"з гри", "из игры", "the game's"},
-    {"Мелодія: %1", "Мелодия: %1", "Melody: %1"},
-    {"Без мелодії", "Без мелодии", "No melody"},
-    {"Замінити малюнок…", "Заменить картинку…", "Replace picture…"},
-    {"Замінити мелодію…", "Заменить мелодию…", "Replace melody…"},
-    {"Слухати", "Слушать", "Play"},
-    {"Повернути з гри", "Вернуть из игры", "Use the game's again"},
-    {"Малюнки", "Картинки", "Pictures"},
-    {"Звуки", "Звуки", "Sounds"},
-    {"Не змінено", "Не изменено", "Not changed"},
-    {"Мої малюнки…", "Мои картинки…", "My pictures…"},
+constexpr auto PicturesRows = std::to_array<CatalogueText>({
+    inCatalogue("Pictures", "Zorvik 2.0 — my pictures"),
+    inCatalogue(
+        "Pictures",
+        "The game shows your pictures, captions and melodies instead of its own. They lie in %1."),
+    inCatalogue("Pictures", "Captions:"),
+    inCatalogue("Pictures", "Picture %1"),
+    inCatalogue("Pictures", "yours"),
+    inCatalogue("Pictures", "the game's"),
+    inCatalogue("Pictures", "Melody: %1"),
+    inCatalogue("Pictures", "No melody"),
+    inCatalogue("Pictures", "Replace picture…"),
+    inCatalogue("Pictures", "Replace melody…"),
+    inCatalogue("Pictures", "Play"),
+    inCatalogue("Pictures", "Use the game's again"),
+    inCatalogue("Pictures", "Pictures"),
+    inCatalogue("Pictures", "Sounds"),
+    inCatalogue("Pictures", "Not changed"),
+    inCatalogue("Pictures", "My pictures…"),
 });
 static_assert(PicturesRows.size() == static_cast<std::size_t>(PicturesText::Count),
               "one row for each key");
@@ -33,7 +33,7 @@ static_assert(PicturesRows.size() == static_cast<std::size_t>(PicturesText::Coun
 }  // namespace
 
 std::string picturesText(PicturesText key, Language language) {
-  return PicturesRows[static_cast<std::size_t>(key)].in(language);
+  return translated(PicturesRows[static_cast<std::size_t>(key)], language);
 }
 
 }  // namespace zorvik

@@ -2,25 +2,25 @@
 
 #include <array>
 
-#include "text/in_three_languages.h"
+#include "text/catalogue.h"
 
 namespace zorvik {
 namespace {
 
 // "Right" and "Wrong" start with different sounds and differ in length, so a
 // child tells them apart from the first syllable.
-constexpr auto SpokenRows = std::to_array<InThreeLanguages>({
-    {"Правильно!", "Правильно!", "Right!"},
-    {"Помилка.", "Ошибка.", "Wrong."},
-    {"Правильні відповіді", "Правильные ответы", "Right answers"},
-    {"Помилки", "Ошибки", "Wrong answers"},
-    {" з ", " из ", " of "},
-    {"Множення на ", "Умножение на ", "Table of "},
-    {"пройдено", "пройдено", "passed"},
-    {"ще попереду", "ещё впереди", "still to come"},
-    {"порожня клітинка", "пустая клетка", "blank cell"},
-    {"Картинка під клітинками", "Картинка под клетками", "Picture under the cells"},
-    {"Тло", "Фон", "Background"},
+constexpr auto SpokenRows = std::to_array<CatalogueText>({
+    inCatalogue("Spoken", "Right!"),
+    inCatalogue("Spoken", "Wrong."),
+    inCatalogue("Spoken", "Right answers"),
+    inCatalogue("Spoken", "Wrong answers"),
+    inCatalogue("Spoken", " of "),
+    inCatalogue("Spoken", "Table of "),
+    inCatalogue("Spoken", "passed"),
+    inCatalogue("Spoken", "still to come"),
+    inCatalogue("Spoken", "blank cell"),
+    inCatalogue("Spoken", "Picture under the cells"),
+    inCatalogue("Spoken", "Background"),
 });
 static_assert(SpokenRows.size() == static_cast<std::size_t>(SpokenKey::Count),
               "one row for each key");
@@ -28,7 +28,7 @@ static_assert(SpokenRows.size() == static_cast<std::size_t>(SpokenKey::Count),
 }  // namespace
 
 std::string spokenText(SpokenKey key, Language language) {
-  return SpokenRows[static_cast<std::size_t>(key)].in(language);
+  return translated(SpokenRows[static_cast<std::size_t>(key)], language);
 }
 
 }  // namespace zorvik

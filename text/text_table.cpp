@@ -3,66 +3,86 @@
 #include <array>
 
 #include "build_settings.h"
-#include "text/in_three_languages.h"
+#include "text/catalogue.h"
+#include "text/filled_text.h"
 
 namespace zorvik {
 namespace {
 
 // Every blank counts: several texts start or end with blanks, or have two
-// between words, and "Let`s" is written with the grave accent.
-constexpr auto WindowRows = std::to_array<InThreeLanguages>({
-    {"Zorvik 2.0", "Zorvik 2.0", "Zorvik 2.0"},
-    {"Скачати  цю  та  інші  програми  на  сайті ", "Скачать эту и другие программы на ",
-     "Download this and other programs on the "},
-    {"Сайт  розробника ", "Сайт раработчика: ", "Site  of  developer "},
-    {build_settings::AuthorCreditUkrainian, build_settings::AuthorCreditRussian,
-     build_settings::AuthorCreditEnglish},
-    {"Перейти", "Перейти", "Next"},
-    {"Повернутись", "Вернуться", "Return"},
-    {"Фінал", "Финал", "Final"},
-    {"Мисливці на драконів", "Охотники на драконов", "Dragons Hunters"},
-    {" Добре! Але присутні помилки!", "Хорошо! Но допускаешь ошибки!",
-     "Good! But you commit mistakes!"},
-    {"Повернемось до фіналу", "Вернемся в финал", "Let`s return to final"},
-    {"Повернемось до множення на ", "Вернемся к умножению на ",
-     "Let`s return to multiplication on "},
-    {"  Розумниця! Жодної помилки!", "  Умница! Без единой ошибки!",
-     "  Great! Without any mistake!"},
-    {"  Переходимо до фіналу!", "  Переходим к финалу!", "  Lets take finale!"},
-    {"  Переходимо до множення на ", "  Переходим к умножению на ", "  Lets take "},
-    {"Перемога!", "Победа!", "Victory!"},
-    {"umnua.tab", "umnru.tab", "umnen.tab"},
-    {"Далі — ще одне тренування", "Дальше — ещё одна тренировка", "Next: another round"},
+// between words, and "Let`s" is written with the grave accent. The window's
+// caption, the author's credit and the caption files' names are no
+// translator's: their rows stay empty.
+constexpr auto WindowTexts = std::to_array<CatalogueText>({
+    {},
+    inCatalogue("Game", "Download this and other programs on the "),
+    inCatalogue("Game", "Site  of  developer "),
+    {},
+    inCatalogue("Game", "Next"),
+    inCatalogue("Game", "Return"),
+    inCatalogue("Game", "Final"),
+    inCatalogue("Game", "Dragons Hunters"),
+    inCatalogue("Game", "Good! But you commit mistakes!"),
+    inCatalogue("Game", "Let`s return to final"),
+    inCatalogue("Game", "Let`s return to multiplication on %1"),
+    inCatalogue("Game", "  Great! Without any mistake!"),
+    inCatalogue("Game", "  Lets take finale!"),
+    inCatalogue("Game", "  Lets take %1 times %1"),
+    inCatalogue("Game", "Victory!"),
+    {},
+    inCatalogue("Game", "Next: another round"),
+    inCatalogue("Game", "Download this and other programs on the site:"),
+    inCatalogue("Game", "Developer's site:"),
 });
-static_assert(WindowRows.size() == static_cast<std::size_t>(TextKey::Count),
+static_assert(WindowTexts.size() == static_cast<std::size_t>(TextKey::Count),
               "one row for each key");
+
+std::string authorCredit(Language language) {
+  switch (language) {
+    case Language::Russian:
+      return build_settings::AuthorCreditRussian;
+    case Language::English:
+      return build_settings::AuthorCreditEnglish;
+    case Language::Ukrainian:
+      break;
+  }
+  return build_settings::AuthorCreditUkrainian;
+}
+
+std::string captionFileName(Language language) {
+  switch (language) {
+    case Language::Russian:
+      return "umnru.tab";
+    case Language::English:
+      return "umnen.tab";
+    case Language::Ukrainian:
+      break;
+  }
+  return "umnua.tab";
+}
 
 }  // namespace
 
 std::string text(TextKey key, Language language) {
-  return WindowRows[static_cast<std::size_t>(key)].in(language);
+  switch (key) {
+    case TextKey::TextWindowCaption:
+      return "Zorvik 2.0";
+    case TextKey::TextAuthorCredit:
+      return authorCredit(language);
+    case TextKey::CaptionFileName:
+      return captionFileName(language);
+    default:
+      return translated(WindowTexts[static_cast<std::size_t>(key)], language);
+  }
 }
 
 std::string practiceResultText(Language language, int right, int asked) {
-  const std::string counts = std::to_string(right) + " ";
-  const std::string of = " " + std::to_string(asked);
-  switch (language) {
-    case Language::Ukrainian:
-      return "Тренування: " + counts + "з" + of + " правильно";
-    case Language::Russian:
-      return "Тренировка: " + counts + "из" + of + " правильно";
-    case Language::English:
-      break;
-  }
-  return "Practice: " + counts + "of" + of + " right";
+  return filled(translated(inCatalogue("Game", "Practice: %1 of %2 right"), language),
+                {std::to_string(right), std::to_string(asked)});
 }
 
 std::string textWithNumber(TextKey key, Language language, int number) {
-  const std::string n = std::to_string(number);
-  if (key == TextKey::TextOnToTable && language == Language::English) {
-    return text(key, language) + n + " times " + n;
-  }
-  return text(key, language) + n;
+  return filled(text(key, language), {std::to_string(number)});
 }
 
 }  // namespace zorvik

@@ -1,12 +1,12 @@
 #pragma once
 
-// Every interface text of the game in its three languages.
+// Every interface text of the game, in the language asked for.
 
 #include <string>
 
-namespace zorvik {
+#include "text/language.h"
 
-enum class Language { Ukrainian, Russian, English };
+namespace zorvik {
 
 enum class TextKey {
   TextWindowCaption,
@@ -26,17 +26,22 @@ enum class TextKey {
   TextVictory,
   CaptionFileName,
   TextPracticeAgain,
+  // What Label1 and Label3 show before the first language click: single
+  // blanks and a colon, unlike TextDownloadLabel and TextDeveloperLabel.
+  DownloadLabelAtStart,
+  DeveloperLabelAtStart,
   Count,  // how many keys there are; stays last
 };
 
-// The entry of a key in a language, as UTF-8.
+// The entry of a key in a language, as UTF-8. TextBackToTable and
+// TextOnToTable hold "%1" where their number goes.
 std::string text(TextKey key, Language language);
 
 // How a practice round went: "Practice: 8 of 9 right".
 std::string practiceResultText(Language language, int right, int asked);
 
-// TextBackToTable and TextOnToTable with their number: the number follows the
-// text directly, and the English "on to the table" names it twice.
+// TextBackToTable and TextOnToTable with their number, in the place the
+// language gives it: the English "on to the table" names it twice.
 std::string textWithNumber(TextKey key, Language language, int number);
 
 }  // namespace zorvik

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/catalogues_in_use.h"
 #include "tests/support/own_data_home.h"
 
 #ifdef ZORVIK_TEST_QT_SCALE
@@ -13,6 +14,7 @@
 
 int main(int argc, char* argv[]) {
   const zorvik::testing::OwnDataHome dataHome;
+  const zorvik::testing::CataloguesInUse catalogues;
 #ifdef ZORVIK_TEST_QT_SCALE
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_SCALE_FACTOR", ZORVIK_TEST_QT_SCALE);

@@ -1,0 +1,28 @@
+#pragma once
+
+// The translators' catalogues as Qt reads them: one for each of the game's
+// languages, built into the program from translations/zorvik_*.ts.
+
+#include <QString>
+#include <QTranslator>
+#include <array>
+
+#include "text/catalogue.h"
+
+namespace zorvik {
+
+class QtCatalogues : public Catalogues {
+ public:
+  // The catalogues built into the program.
+  QtCatalogues();
+  // One catalogue file read for every language, such as the tests'
+  // pseudo-language.
+  explicit QtCatalogues(const QString& forEveryLanguage);
+
+  std::string find(Language language, const CatalogueText& text, int count) const override;
+
+ private:
+  std::array<QTranslator, 3> translators_;
+};
+
+}  // namespace zorvik
