@@ -63,11 +63,14 @@ set(CPACK_PACKAGING_INSTALL_PREFIX ${ZORVIK_PACKAGE_PREFIX})
 # takes Qt's default face, which is DejaVu Sans on Debian; a system without it
 # shows the menu in a typewriter face. A Wayland session without Qt's Wayland
 # plugin still shows the game through XWayland, so that plugin is only
-# recommended.
+# recommended. Qt's own dialogs speak the window's language from the
+# translations of qt6-translations-l10n; the system's own reasons ("Permission
+# denied") come from the C library's, in libc-l10n, and need the language's
+# locale generated too, so those are only recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS
-    "zorvik-data (= ${PROJECT_VERSION}), fonts-liberation2, fonts-dejavu-core")
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "qt6-wayland")
+    "zorvik-data (= ${PROJECT_VERSION}), fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "qt6-wayland, libc-l10n")
 
 # `cpack --config CPackSourceConfig.cmake` leaves out what git does not track;
 # the release's source tarball itself is written by scripts/release. The

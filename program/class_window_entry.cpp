@@ -3,12 +3,11 @@
 #include <QApplication>
 
 #include "progress_view/class_window.h"
-#include "progress_view/view_language.h"
 
 namespace zorvik {
 
-int runClassView(const std::filesystem::path& folder) {
-  ClassWindow window(systemLanguage());
+int runClassView(const std::filesystem::path& folder, Language language) {
+  ClassWindow window(language);
   window.load(folder);
   window.show();
   return QApplication::exec();

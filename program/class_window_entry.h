@@ -2,11 +2,13 @@
 
 #include <filesystem>
 
+#include "text/language.h"
+
 namespace zorvik {
 
 // What `zorvik --class FOLDER` does: opens a teacher's window on the class
-// folder in the system's language and runs until it is closed. Needs the
+// folder in the language given and runs until it is closed. Needs the
 // QApplication made first; returns the program's exit status.
-int runClassView(const std::filesystem::path& folder);
+int runClassView(const std::filesystem::path& folder, Language language);
 
 }  // namespace zorvik

@@ -3,7 +3,6 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QList>
-#include <QLocale>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -307,23 +306,6 @@ QString packHelp(const MediaPlaces& places) {
          QStringLiteral("    None found in %1.\n").arg(searched.join(QStringLiteral(" nor ")));
 }
 
-// The language of the desktop when it is one of the game's, else Ukrainian.
-Language desktopLanguage() {
-  switch (QLocale::system().language()) {
-    case QLocale::Russian:
-      return Language::Russian;
-    case QLocale::English:
-      return Language::English;
-    default:
-      return Language::Ukrainian;
-  }
-}
-
-std::optional<Language> languageNamed(const QString& name) {
-  if (name == QLatin1String("auto")) return desktopLanguage();
-  return languageOfCode(name.toStdString());
-}
-
 }  // namespace
 
 CommandLine readCommandLine(const QStringList& arguments) {
@@ -367,8 +349,10 @@ CommandLine readCommandLine(const QStringList& arguments) {
   asked.player = parser.value(options.player);
   asked.practice = parser.isSet(options.practice);
   if (parser.isSet(options.language)) {
-    asked.language = languageNamed(parser.value(options.language));
-    if (!asked.language) {
+    const std::optional<AskedLanguage> language =
+        askedLanguageOf(parser.value(options.language).toStdString());
+    asked.language = language.value_or(AskedLanguage{});
+    if (!language) {
       asked.error = QStringLiteral("Unknown language '%1': uk, ru, en or auto.")
                         .arg(parser.value(options.language));
     }

@@ -12,6 +12,7 @@
 
 #include "media_folder/media_places.h"
 #include "program/own_media_command.h"
+#include "text/language_rule.h"
 #include "text/text_table.h"
 
 namespace zorvik {
@@ -41,8 +42,8 @@ struct CommandLine {
   std::optional<QString> newClassFolder;
   // Practice rounds from the child's record instead of the tables.
   bool practice = false;
-  // The language the game starts in; nothing: Ukrainian, until the menu chooses.
-  std::optional<Language> language;
+  // The language of every window and of the command line, by the language rule.
+  AskedLanguage language;
   // Whose record the game writes and the parent's window shows; empty: the default one.
   QString player;
   // Why the line could not be read, as one sentence; empty when it could.

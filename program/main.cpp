@@ -14,10 +14,14 @@
 #include "program/command_line.h"
 #include "program/display_start.h"
 #include "program/progress_window_entry.h"
-#include "progress_view/view_language.h"
+#include "program/system_reasons.h"
 #include "settings/class_folder_setting.h"
 #include "sound_player/sound_module_player.h"
+#include "text/filled_text.h"
+#include "text/language_rule.h"
+#include "text/reader_language.h"
 #include "translations/catalogues.h"
+#include "translations/qt_own_texts.h"
 
 namespace {
 
@@ -35,9 +39,17 @@ int main(int argc, char* argv[]) {
   using namespace zorvik;
   const QtCatalogues catalogues;
   useCatalogues(&catalogues);
+  // A line that cannot be read is told in the desktop's language; once read,
+  // in the one it asks for.
+  const TextForm console = consoleTextForm(environmentVariable);
+  setReaderLanguage(readersLanguage({}, environmentVariable), console);
   const CommandLine asked = readCommandLine(argumentsOf(argc, argv));
+  const Language readers = readersLanguage(asked.language, environmentVariable);
+  setReaderLanguage(readers, console);
+  sayTheSystemsReasonsIn(readers);
   if (!asked.error.isEmpty()) {
-    std::cerr << "zorvik: " << asked.error.toStdString() << " See zorvik --help.\n";
+    std::cerr << "zorvik: " << asked.error.toStdString() << ' '
+              << readerText(inCatalogue("CommandLine", "See zorvik --help.")) << '\n';
     return 2;
   }
   const MediaPlaces places = findMediaPlaces(searchOfThisProgram());
@@ -66,8 +78,12 @@ int main(int argc, char* argv[]) {
       return 1;
     }
     std::cout << (asked.newClassFolder->isEmpty()
-                      ? std::string("No class folder: the game makes no copies for the teacher.")
-                      : "Each child's record is copied to " + asked.newClassFolder->toStdString())
+                      ? readerText(inCatalogue(
+                            "CommandLine",
+                            "No class folder: the game makes no copies for the teacher."))
+                      : filled(readerText(inCatalogue("CommandLine",
+                                                      "Each child's record is copied to %1")),
+                               {asked.newClassFolder->toStdString()}))
               << '\n';
     return 0;
   }
@@ -77,24 +93,31 @@ int main(int argc, char* argv[]) {
   }
 
   const auto application = startOnDisplay(argc, argv);
-  if (!asked.classFolder.isEmpty()) return runClassView(asked.classFolder.toStdString());
+  // The windows speak Unicode whatever the console takes, and the
+  // application has set the locale afresh.
+  setReaderLanguage(readers);
+  sayTheSystemsReasonsIn(readers);
+  if (!asked.classFolder.isEmpty()) {
+    useQtsOwnTexts(readers);
+    return runClassView(asked.classFolder.toStdString(), readers);
+  }
   if (asked.pictures || asked.progress) {
+    useQtsOwnTexts(readers);
     SoundModulePlayer sound(soundModuleBesideProgram());
     std::unique_ptr<PicturesWindow> pictures;
+    // Opened from the parent's window, it speaks that window's language.
     const auto showPictures = [&] {
-      if (!pictures) pictures = std::make_unique<PicturesWindow>(places, sound, systemLanguage());
+      if (!pictures) pictures = std::make_unique<PicturesWindow>(places, sound, readers);
       pictures->show();
       pictures->raise();
       pictures->activateWindow();
     };
-    if (asked.progress) {
-      return runProgressView(player, asked.language.value_or(systemLanguage()), showPictures);
-    }
+    if (asked.progress) return runProgressView(player, readers, showPictures);
     showPictures();
     return application->exec();
   }
   if (!places.pack) std::cerr << missingPackMessage(places) << '\n';
   DesktopGame game(places, player);
-  game.start(asked.fullScreen, asked.practice, asked.language);
+  game.start(asked.fullScreen, asked.practice, boardLanguage(asked.language, environmentVariable));
   return application->exec();
 }

@@ -2,17 +2,6 @@
 
 namespace zorvik {
 
-Language systemLanguage() {
-  switch (QLocale::system().language()) {
-    case QLocale::Ukrainian:
-      return Language::Ukrainian;
-    case QLocale::Russian:
-      return Language::Russian;
-    default:
-      return Language::English;
-  }
-}
-
 QLocale localeOf(Language language) {
   switch (language) {
     case Language::Ukrainian:

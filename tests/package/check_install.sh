@@ -31,9 +31,11 @@ entry="$scratch$prefix/$data_dir/applications/$app_id.desktop"
 group_value() {
   sed -n "/^\[$1\]/,/^\[/ s/^$2=//p" "$entry"
 }
-exec_line=$(group_value "Desktop Entry" Exec)
+# Every entry passes --language auto: the game in the desktop's language.
+main_exec=$(group_value "Desktop Entry" Exec)
+exec_line=$prefix/$game_dir/zorvik
 path_line=$(group_value "Desktop Entry" Path)
-[ "$exec_line" = "$prefix/$game_dir/zorvik" ] || fail "Exec is '$exec_line', not $prefix/$game_dir/zorvik"
+[ "$main_exec" = "$exec_line --language auto" ] || fail "Exec is '$main_exec', not $exec_line --language auto"
 [ "$path_line" = "$prefix/$media_dir" ] || fail "Path is '$path_line', not $prefix/$media_dir"
 [ -x "$scratch$exec_line" ] || fail "Exec does not lead to the program"
 [ -f "$scratch$path_line/Bin/Image/0.jpg" ] || fail "Path does not lead to the media pack"
@@ -43,9 +45,9 @@ full_screen=$(group_value "Desktop Action fullscreen" Exec)
 practice=$(group_value "Desktop Action practice" Exec)
 [ "$practice" = "$exec_line --practice --language auto" ] || fail "the practice action runs '$practice'"
 progress=$(group_value "Desktop Action progress" Exec)
-[ "$progress" = "$exec_line --progress" ] || fail "the progress action runs '$progress'"
+[ "$progress" = "$exec_line --progress --language auto" ] || fail "the progress action runs '$progress'"
 pictures=$(group_value "Desktop Action pictures" Exec)
-[ "$pictures" = "$exec_line --pictures" ] || fail "the pictures action runs '$pictures'"
+[ "$pictures" = "$exec_line --pictures --language auto" ] || fail "the pictures action runs '$pictures'"
 actions=$(group_value "Desktop Entry" Actions)
 [ "$actions" = "fullscreen;practice;progress;pictures;" ] || fail "the entry lists the actions '$actions'"
 

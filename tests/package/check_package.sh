@@ -50,7 +50,8 @@ done
 [ "$(dpkg-deb --field "$data_deb" Architecture)" = all ] || fail "zorvik-data is not for every architecture"
 [ -z "$(dpkg-deb --field "$data_deb" Depends)" ] || fail "zorvik-data depends on $(dpkg-deb --field "$data_deb" Depends)"
 grep -Eq "(^|, )zorvik-data \(= $version\)(,|$)" <<<"$depends" || fail "Depends lacks zorvik-data (= $version): $depends"
-for package in fonts-liberation2 fonts-dejavu-core libqt6widgets6 libqt6multimedia6 libjpeg62-turbo; do
+for package in fonts-liberation2 fonts-dejavu-core qt6-translations-l10n libqt6widgets6 libqt6multimedia6 \
+  libjpeg62-turbo; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 
@@ -138,7 +139,8 @@ if [ -f "$root$desktop_entry" ]; then
   entry_value() {
     sed -n "/^\[Desktop Entry\]/,/^\[/ s/^$1=//p" "$root$desktop_entry"
   }
-  [ "$(entry_value Exec)" = "$bin_dir/zorvik" ] || fail "Exec is '$(entry_value Exec)', not $bin_dir/zorvik"
+  [ "$(entry_value Exec)" = "$bin_dir/zorvik --language auto" ] ||
+    fail "Exec is '$(entry_value Exec)', not $bin_dir/zorvik --language auto"
   [ "$(entry_value Path)" = "$media_root" ] || fail "Path is '$(entry_value Path)', not $media_root"
   [ -f "$root$(entry_value Path)/Bin/Image/0.jpg" ] || fail "Path does not lead to the media pack"
   [ "$(entry_value Icon)" = "$app_id" ] || fail "Icon is '$(entry_value Icon)'"
