@@ -8,6 +8,7 @@
 
 #include "exports/copy_file_name.h"
 #include "record/progress_record.h"
+#include "text/reader_language.h"
 
 namespace zorvik {
 namespace {
@@ -98,7 +99,7 @@ bool ClassCopier::Shared::copy(Copy asked) {
   }
   if (!fs::is_directory(folder, missing)) {
     throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory),
-                            "the folder is not there");
+                            readerText(inCatalogue("ClassCopies", "the folder is not there")));
   }
   read->saveCopy(target, ProgressRecord::CopyOf::ThisPlayer);
   return true;
@@ -108,8 +109,13 @@ bool ClassCopier::Shared::copy(Copy asked) {
 void ClassCopier::Shared::fail(const std::string& reason) {
   if (failing) return;
   failing = true;
-  errors << "zorvik: no copy for the teacher in " << folder.string() << ": " << reason
-         << "; play goes on, and the copy is made at the next table's end or start" << std::endl;
+  errors << "zorvik: "
+         << readerText(inCatalogue("ClassCopies",
+                                   "no copy for the teacher in %1: %2; play goes "
+                                   "on, and the copy is made at the next table's "
+                                   "end or start"),
+                       {folder.string(), reason})
+         << std::endl;
 }
 
 ClassCopier::ClassCopier(fs::path record, std::string player, fs::path folder, std::ostream& errors)

@@ -4,6 +4,7 @@
 
 #include "class_record/class_record.h"
 #include "exports/class_csv.h"
+#include "text/reader_language.h"
 #include "user_folders/whole_file.h"
 
 namespace zorvik {
@@ -14,16 +15,23 @@ int exportClass(const std::filesystem::path& folder, const std::string& file,
   try {
     record = readClass(folder);
   } catch (const std::filesystem::filesystem_error& error) {
-    errors << "zorvik: the class folder " << folder.string()
-           << " cannot be read: " << error.code().message() << std::endl;
+    errors << "zorvik: "
+           << readerText(inCatalogue("Exports", "the class folder %1 cannot be read: %2"),
+                         {folder.string(), error.code().message()})
+           << std::endl;
     return 1;
   }
   for (const UnreadFile& unread : record.unread) {
-    errors << "zorvik: " << unread.file.string() << " cannot be read: " << unread.reason
+    errors << "zorvik: "
+           << readerText(inCatalogue("Exports", "%1 cannot be read: %2"),
+                         {unread.file.string(), unread.reason})
            << std::endl;
   }
   if (record.recordsRead == 0) {
-    errors << "zorvik: no progress record could be read in " << folder.string() << std::endl;
+    errors << "zorvik: "
+           << readerText(inCatalogue("Exports", "no progress record could be read in %1"),
+                         {folder.string()})
+           << std::endl;
     return 1;
   }
   const std::string csv = classCsv(record.children);
@@ -33,7 +41,9 @@ int exportClass(const std::filesystem::path& folder, const std::string& file,
     return standardOutput ? 0 : 1;
   }
   if (const std::error_code failure = writeWholeFile(file, csv)) {
-    errors << "zorvik: the class cannot be written to " << file << ": " << failure.message()
+    errors << "zorvik: "
+           << readerText(inCatalogue("Exports", "the class cannot be written to %1: %2"),
+                         {file, failure.message()})
            << std::endl;
     return 1;
   }

@@ -6,6 +6,7 @@
 #include "exports/unknown_player.h"
 #include "record/progress_record.h"
 #include "record/record_location.h"
+#include "text/reader_language.h"
 #include "user_folders/whole_file.h"
 
 namespace zorvik {
@@ -24,8 +25,10 @@ int exportProgress(const std::optional<std::filesystem::path>& recordFile, const
     csv = progressCsv(read->facts(), read->reviews(), read->timeLimitMs());
     unknownPlayer = unknownPlayerLine(*read, player);
   } catch (const std::exception& error) {
-    errors << "zorvik: the progress record " << record.string()
-           << " cannot be read: " << error.what() << std::endl;
+    errors << "zorvik: "
+           << readerText(inCatalogue("Exports", "the progress record %1 cannot be read: %2"),
+                         {record.string(), error.what()})
+           << std::endl;
     return 1;
   }
   if (file == "-") {
@@ -33,7 +36,9 @@ int exportProgress(const std::optional<std::filesystem::path>& recordFile, const
     standardOutput.flush();
     if (!standardOutput) return 1;
   } else if (const std::error_code failure = writeWholeFile(file, csv)) {
-    errors << "zorvik: the progress cannot be written to " << file << ": " << failure.message()
+    errors << "zorvik: "
+           << readerText(inCatalogue("Exports", "the progress cannot be written to %1: %2"),
+                         {file, failure.message()})
            << std::endl;
     return 1;
   }

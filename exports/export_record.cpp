@@ -8,6 +8,7 @@
 #include "exports/unknown_player.h"
 #include "record/progress_record.h"
 #include "record/record_location.h"
+#include "text/reader_language.h"
 
 namespace zorvik {
 
@@ -31,20 +32,27 @@ int exportRecord(const std::optional<std::filesystem::path>& recordFile, const s
       target /= copyFileName(player, id.value_or(""));
     }
     if (onAnother == AnotherRecordsCopy::Keep && holdsAnotherRecordsCopy(target, id)) {
-      errors << "zorvik: " << target.string()
-             << " holds a copy of another record and is left as it is; --replace writes over it"
+      errors << "zorvik: "
+             << readerText(inCatalogue("Exports",
+                                       "%1 holds a copy of another record and is left "
+                                       "as it is; --replace writes over it"),
+                           {target.string()})
              << std::endl;
       return 1;
     }
     read->saveCopy(target, player.empty() ? ProgressRecord::CopyOf::EveryPlayer
                                           : ProgressRecord::CopyOf::ThisPlayer);
   } catch (const std::system_error& error) {
-    errors << "zorvik: the record cannot be copied to " << target.string() << ": "
-           << error.code().message() << std::endl;
+    errors << "zorvik: "
+           << readerText(inCatalogue("Exports", "the record cannot be copied to %1: %2"),
+                         {target.string(), error.code().message()})
+           << std::endl;
     return 1;
   } catch (const std::exception& error) {
-    errors << "zorvik: the progress record " << record.string()
-           << " cannot be read: " << error.what() << std::endl;
+    errors << "zorvik: "
+           << readerText(inCatalogue("Exports", "the progress record %1 cannot be read: %2"),
+                         {record.string(), error.what()})
+           << std::endl;
     return 1;
   }
   errors << unknownPlayer << std::flush;

@@ -4,6 +4,7 @@
 
 #include "build_settings.h"
 #include "media/ascii_case.h"
+#include "text/reader_language.h"
 #include "user_folders/data_home.h"
 
 namespace zorvik {
@@ -60,16 +61,19 @@ MediaPlaces findMediaPlaces(const MediaSearch& search) {
 std::string placesSearchedForPack(const MediaPlaces& places) {
   std::string looked;
   for (const fs::path& bin : places.packSearched) {
-    looked += (looked.empty() ? "" : " nor in ") + bin.string();
+    looked +=
+        (looked.empty() ? "" : readerText(inCatalogue("MediaPlaces", " nor in "))) + bin.string();
   }
   return looked;
 }
 
 std::string missingPackMessage(const MediaPlaces& places) {
-  return "zorvik: no media pack in " + placesSearchedForPack(places) +
-         ", so the game plays without its pictures and sounds; start it in a folder that holds "
-         "Bin, "
-         "or reinstall the package";
+  return "zorvik: " +
+         readerText(inCatalogue("MediaPlaces",
+                                "no media pack in %1, so the game plays without its pictures and "
+                                "sounds; start it in a folder that holds Bin, or reinstall the "
+                                "package"),
+                    {placesSearchedForPack(places)});
 }
 
 }  // namespace zorvik

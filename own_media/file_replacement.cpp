@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "media/ascii_case.h"
+#include "text/reader_language.h"
 #include "user_folders/whole_file.h"
 
 namespace zorvik {
@@ -28,9 +29,15 @@ void removeOtherSpellings(const fs::path& kept) {
 std::string replaceFile(const fs::path& target, std::string_view bytes) {
   std::error_code failure;
   fs::create_directories(target.parent_path(), failure);
-  if (failure) return target.parent_path().string() + " cannot be made: " + failure.message();
+  if (failure) {
+    return readerText(inCatalogue("OwnMedia", "%1 cannot be made: %2"),
+                      {target.parent_path().string(), failure.message()});
+  }
   failure = writeWholeFile(target, bytes);
-  if (failure) return target.string() + " cannot be written: " + failure.message();
+  if (failure) {
+    return readerText(inCatalogue("OwnMedia", "%1 cannot be written: %2"),
+                      {target.string(), failure.message()});
+  }
   removeOtherSpellings(target);
   return {};
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "media/cp1251.h"
+#include "text/reader_language.h"
 
 namespace zorvik {
 namespace {
@@ -39,13 +40,16 @@ std::string captionFileBytes(const std::vector<std::string>& lines) {
 
 std::string whyNotACaption(std::string_view utf8) {
   for (char c : utf8) {
-    if (static_cast<unsigned char>(c) < 0x20) return "a caption is one line of text";
+    if (static_cast<unsigned char>(c) < 0x20) {
+      return readerText(inCatalogue("OwnMedia", "a caption is one line of text"));
+    }
   }
   const std::optional<char32_t> missing = firstCharacterOutsideCp1251(utf8);
   if (!missing) return {};
-  if (*missing == 0xFFFD) return "the text is not UTF-8";
-  return "caption files are written in windows-1251, which has no " + utf8Of(*missing) + " (" +
-         codePointName(*missing) + ")";
+  if (*missing == 0xFFFD) return readerText(inCatalogue("OwnMedia", "the text is not UTF-8"));
+  return readerText(
+      inCatalogue("OwnMedia", "caption files are written in windows-1251, which has no %1 (%2)"),
+      {utf8Of(*missing), codePointName(*missing)});
 }
 
 }  // namespace zorvik

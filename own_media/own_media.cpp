@@ -12,7 +12,7 @@
 #include "own_media/own_captions.h"
 #include "own_media/pack_melody.h"
 #include "own_media/square_picture.h"
-#include "text/language_name.h"
+#include "text/reader_language.h"
 #include "user_folders/data_home.h"
 
 namespace zorvik {
@@ -33,7 +33,10 @@ OwnMediaOutcome refused(std::string why) { return {false, std::move(why)}; }
 std::string listed(const std::vector<std::string>& names) {
   std::string list;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) list += i + 1 == names.size() ? " and " : ", ";
+    if (i > 0) {
+      list += i + 1 == names.size() ? readerText(inCatalogue("OwnMedia", " and "))
+                                    : readerText(inCatalogue("OwnMedia", ", "));
+    }
     list += names[i];
   }
   return list;
@@ -44,9 +47,39 @@ std::string listed(const std::vector<std::string>& names) {
 OwnMediaOutcome resetHalfWay(std::string why, const std::vector<std::string>& givenBack,
                              const std::vector<std::string>& stillOwn) {
   if (givenBack.empty()) return refused(std::move(why));
-  std::string message = std::move(why) + ". Given back to the game: " + listed(givenBack);
-  if (!stillOwn.empty()) message += "; still yours: " + listed(stillOwn);
+  std::string message = readerText(inCatalogue("OwnMedia", "%1. Given back to the game: %2"),
+                                   {why, listed(givenBack)});
+  if (!stillOwn.empty()) {
+    message =
+        readerText(inCatalogue("OwnMedia", "%1; still yours: %2"), {message, listed(stillOwn)});
+  }
   return {false, std::move(message), true};
+}
+
+// "the Ukrainian caption", as a part of a number's media.
+std::string captionPart(Language language) {
+  switch (language) {
+    case Language::Russian:
+      return readerText(inCatalogue("OwnMedia", "the Russian caption"));
+    case Language::English:
+      return readerText(inCatalogue("OwnMedia", "the English caption"));
+    case Language::Ukrainian:
+      break;
+  }
+  return readerText(inCatalogue("OwnMedia", "the Ukrainian caption"));
+}
+
+std::string captionDone(int pictureNo, Language language) {
+  const std::string number = std::to_string(pictureNo);
+  switch (language) {
+    case Language::Russian:
+      return readerText(inCatalogue("OwnMedia", "Caption %1 in Russian is now yours"), {number});
+    case Language::English:
+      return readerText(inCatalogue("OwnMedia", "Caption %1 in English is now yours"), {number});
+    case Language::Ukrainian:
+      break;
+  }
+  return readerText(inCatalogue("OwnMedia", "Caption %1 in Ukrainian is now yours"), {number});
 }
 
 // The lines the game reads with the line of the number changed.
@@ -75,12 +108,18 @@ std::optional<std::string> OwnMedia::findInPack(const std::string& mediaPath) co
 
 std::string OwnMedia::whyNotWritable(int pictureNo, int numbers) const {
   if (pictureNo < 0 || pictureNo >= numbers) {
-    return "there is no number " + std::to_string(pictureNo) + " here; the numbers go from 0 to " +
-           std::to_string(numbers - 1);
+    return readerText(
+        inCatalogue("OwnMedia", "there is no number %1 here; the numbers go from 0 to %2"),
+        {std::to_string(pictureNo), std::to_string(numbers - 1)});
   }
-  if (!ownFolder_) return whyNoDataHome() + ", so there is no folder for your own files";
+  if (!ownFolder_) {
+    return readerText(inCatalogue("OwnMedia", "%1, so there is no folder for your own files"),
+                      {whyNoDataHome()});
+  }
   if (pack_ && sameFolder(*ownFolder_, *pack_)) {
-    return ownFolder_->string() + " is the media pack's folder, which is never written";
+    return readerText(
+        inCatalogue("OwnMedia", "%1 is the media pack's folder, which is never written"),
+        {ownFolder_->string()});
   }
   return {};
 }
@@ -90,14 +129,17 @@ OwnMediaOutcome OwnMedia::replace(const std::string& mediaPath, const std::strin
   const fs::path target = *ownFolder_ / mediaPath;
   std::string error = replaceFile(target, bytes);
   if (!error.empty()) return refused(std::move(error));
-  return {true, done + ": " + target.string()};
+  return {true, readerText(inCatalogue("OwnMedia", "%1: %2"), {done, target.string()})};
 }
 
 std::string OwnMedia::removeOwn(const std::string& mediaPath) {
   while (const std::optional<std::string> file = findOwn(mediaPath)) {
     std::error_code failure;
     fs::remove(*file, failure);
-    if (failure) return *file + " cannot be removed: " + failure.message();
+    if (failure) {
+      return readerText(inCatalogue("OwnMedia", "%1 cannot be removed: %2"),
+                        {*file, failure.message()});
+    }
   }
   return {};
 }
@@ -105,9 +147,12 @@ std::string OwnMedia::removeOwn(const std::string& mediaPath) {
 OwnMediaOutcome OwnMedia::setPicture(int pictureNo, const DecodedImage& upright) {
   std::string why = whyNotWritable(pictureNo, PictureFileCount);
   if (!why.empty()) return refused(std::move(why));
-  if (upright.width == 0 || upright.height == 0) return refused("the picture is empty");
-  return replace(picturePath(pictureNo), baselineJpeg(centredSquare(upright, PackPictureSide)),
-                 "Picture " + std::to_string(pictureNo) + " is now yours");
+  if (upright.width == 0 || upright.height == 0) {
+    return refused(readerText(inCatalogue("OwnMedia", "the picture is empty")));
+  }
+  return replace(
+      picturePath(pictureNo), baselineJpeg(centredSquare(upright, PackPictureSide)),
+      readerText(inCatalogue("OwnMedia", "Picture %1 is now yours"), {std::to_string(pictureNo)}));
 }
 
 OwnMediaOutcome OwnMedia::setPictureFromJpeg(int pictureNo, const std::string& file) {
@@ -116,7 +161,10 @@ OwnMediaOutcome OwnMedia::setPictureFromJpeg(int pictureNo, const std::string& f
   std::string error;
   const std::optional<DecodedImage> picture =
       decodeJpegFile(file, PackPictureSide, PackPictureSide, error);
-  if (!picture) return refused(file + " is not a picture the game can read: " + error);
+  if (!picture) {
+    return refused(readerText(inCatalogue("OwnMedia", "%1 is not a picture the game can read: %2"),
+                              {file, error}));
+  }
   return setPicture(pictureNo, *picture);
 }
 
@@ -126,9 +174,11 @@ OwnMediaOutcome OwnMedia::setCaption(int pictureNo, Language language, const std
   // The parent's caption file carries the pack's other lines, and without
   // them would hide the pack's captions once the pack is found.
   if (why.empty() && !pack_) {
-    why = "no media pack in " + packSearched_ +
-          ", whose other captions must stand beside yours; start zorvik in a folder that holds "
-          "Bin, or reinstall the package";
+    why = readerText(inCatalogue("OwnMedia",
+                                 "no media pack in %1, whose other captions must stand beside "
+                                 "yours; start zorvik in a folder that holds Bin, or reinstall "
+                                 "the package"),
+                     {packSearched_});
   }
   if (!why.empty()) return refused(std::move(why));
   const std::string path = captionFilePath(language);
@@ -137,8 +187,7 @@ OwnMediaOutcome OwnMedia::setCaption(int pictureNo, Language language, const std
   lines.resize(static_cast<std::size_t>(CaptionLineCount));
   std::copy(own.begin(), own.end(), lines.begin());
   return replace(path, captionFileBytes(withLine(lines, pictureNo, utf8)),
-                 "Caption " + std::to_string(pictureNo) + " in " +
-                     languageName(language, Language::English) + " is now yours");
+                 captionDone(pictureNo, language));
 }
 
 OwnMediaOutcome OwnMedia::setMelody(int pictureNo, const std::string& file) {
@@ -147,8 +196,9 @@ OwnMediaOutcome OwnMedia::setMelody(int pictureNo, const std::string& file) {
   std::string error;
   const std::optional<std::string> wav = packMelodyFrom(file, error);
   if (!wav) return refused(std::move(error));
-  return replace(melodyPath(pictureNo), *wav,
-                 "Melody " + std::to_string(pictureNo) + " is now yours");
+  return replace(
+      melodyPath(pictureNo), *wav,
+      readerText(inCatalogue("OwnMedia", "Melody %1 is now yours"), {std::to_string(pictureNo)}));
 }
 
 std::string OwnMedia::resetCaption(int pictureNo, Language language) {
@@ -165,15 +215,17 @@ std::string OwnMedia::resetCaption(int pictureNo, Language language) {
 }
 
 std::vector<OwnMedia::Part> OwnMedia::partsOf(int pictureNo) {
-  std::vector<Part> parts{{"the picture", [this, pictureNo] { return hasOwnPicture(pictureNo); },
+  std::vector<Part> parts{{readerText(inCatalogue("OwnMedia", "the picture")),
+                           [this, pictureNo] { return hasOwnPicture(pictureNo); },
                            [this, pictureNo] { return removeOwn(picturePath(pictureNo)); }}};
   // 38 and 39 have no melody: 39.wav is the fanfare of the won final.
   if (pictureNo < PoolPictureCount) {
-    parts.push_back({"the melody", [this, pictureNo] { return hasOwnMelody(pictureNo); },
+    parts.push_back({readerText(inCatalogue("OwnMedia", "the melody")),
+                     [this, pictureNo] { return hasOwnMelody(pictureNo); },
                      [this, pictureNo] { return removeOwn(melodyPath(pictureNo)); }});
   }
   for (Language language : Languages) {
-    parts.push_back({"the " + languageName(language, Language::English) + " caption",
+    parts.push_back({captionPart(language),
                      [this, pictureNo, language] { return hasOwnCaption(pictureNo, language); },
                      [this, pictureNo, language] { return resetCaption(pictureNo, language); }});
   }
@@ -197,8 +249,10 @@ OwnMediaOutcome OwnMedia::reset(int pictureNo) {
     }
     if (wasOwn) givenBack.push_back(part->name);
   }
-  return {true, "Picture " + std::to_string(pictureNo) +
-                    ", its melody and its captions are the game's again"};
+  return {true,
+          readerText(inCatalogue("OwnMedia",
+                                 "Picture %1, its melody and its captions are the game's again"),
+                     {std::to_string(pictureNo)})};
 }
 
 bool OwnMedia::hasOwnPicture(int pictureNo) const {

@@ -12,6 +12,7 @@
 #include "media/sound_file.h"
 #include "media/wav_writer.h"
 #include "media_folder/media_pack_format.h"
+#include "text/reader_language.h"
 
 namespace zorvik {
 namespace {
@@ -64,9 +65,12 @@ std::vector<float> atRate(const std::vector<float>& samples, int from, int to) {
 std::string whyNotReadable(const std::string& path) {
   std::error_code failure;
   const std::uintmax_t size = std::filesystem::file_size(path, failure);
-  if (failure) return path + " cannot be read: " + failure.message();
+  if (failure) {
+    return readerText(inCatalogue("OwnMedia", "%1 cannot be read: %2"), {path, failure.message()});
+  }
   if (size > static_cast<std::uintmax_t>(MaxSoundFileBytes)) {
-    return path + " is larger than " + std::to_string(MaxSoundFileBytes >> 20) + " MB";
+    return readerText(inCatalogue("OwnMedia", "%1 is larger than %2 MB"),
+                      {path, std::to_string(MaxSoundFileBytes >> 20)});
   }
   return {};
 }
@@ -79,23 +83,27 @@ std::optional<std::string> packMelodyFrom(const std::string& path, std::string& 
   SoundHandle sound;
   sound.file = sf_open(path.c_str(), SFM_READ, &sound.info);
   if (sound.file == nullptr) {
-    error = path + " is not a sound the game can read (WAV, FLAC, Ogg Vorbis and more): " +
-            sf_strerror(nullptr);
+    error = readerText(inCatalogue("OwnMedia",
+                                   "%1 is not a sound the game can read (WAV, FLAC, "
+                                   "Ogg Vorbis and more): %2"),
+                       {path, sf_strerror(nullptr)});
     return std::nullopt;
   }
   if (sound.info.samplerate < MinSoundSampleRate || sound.info.samplerate > MaxSoundSampleRate ||
       sound.info.channels < 1) {
-    error = path + " has a sample rate of " + std::to_string(sound.info.samplerate) +
-            " Hz, which the game does not take";
+    error = readerText(
+        inCatalogue("OwnMedia", "%1 has a sample rate of %2 Hz, which the game does not take"),
+        {path, std::to_string(sound.info.samplerate)});
     return std::nullopt;
   }
   if (sound.info.frames > static_cast<sf_count_t>(MaxSoundSeconds) * sound.info.samplerate) {
-    error = path + " is longer than " + std::to_string(MaxSoundSeconds / 60) + " minutes";
+    error = readerText(inCatalogue("OwnMedia", "%1 is longer than %2 minutes"),
+                       {path, std::to_string(MaxSoundSeconds / 60)});
     return std::nullopt;
   }
   std::vector<float> samples = atRate(monoFrames(sound), sound.info.samplerate, PackSampleRate);
   if (samples.empty()) {
-    error = path + " holds no sound";
+    error = readerText(inCatalogue("OwnMedia", "%1 holds no sound"), {path});
     return std::nullopt;
   }
   samples.resize(samples.size() +

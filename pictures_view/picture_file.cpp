@@ -5,6 +5,8 @@
 #include <QImageReader>
 #include <cstring>
 
+#include "text/reader_language.h"
+
 namespace zorvik {
 namespace {
 
@@ -35,9 +37,10 @@ OwnMediaOutcome setPictureFromFile(OwnMedia& media, int pictureNo, const QString
   reader.setAutoTransform(true);
   const QImage picture = reader.read();
   if (picture.isNull()) {
-    return {false, file.toStdString() +
-                       " is not a picture the game can read (JPEG, PNG and more): " +
-                       reader.errorString().toStdString()};
+    return {false, readerText(inCatalogue("OwnMedia",
+                                          "%1 is not a picture the game can read "
+                                          "(JPEG, PNG and more): %2"),
+                              {file.toStdString(), reader.errorString().toStdString()})};
   }
   return media.setPicture(pictureNo, decodedFrom(picture));
 }

@@ -11,6 +11,7 @@
 #include "build_settings.h"
 #include "game/picture_numbers.h"
 #include "text/language_code.h"
+#include "text/reader_language.h"
 #include "user_folders/data_home.h"
 
 namespace zorvik {
@@ -18,94 +19,115 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A text of the command line in the reader's language.
+QString said(const CatalogueText& text) { return QString::fromStdString(readerText(text)); }
+
 struct Options {
   QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                          QStringLiteral("Show this help and end.")};
+                          said(inCatalogue("CommandLine", "Show this help and end."))};
   QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                             QStringLiteral("Show the version and end.")};
+                             said(inCatalogue("CommandLine", "Show the version and end."))};
   QCommandLineOption fullScreen{
       QStringLiteral("fullscreen"),
-      QStringLiteral("Start in the classroom view: the window scaled up to fill the screen. "
-                     "F11 switches the view on and off, Escape leaves it.")};
+      said(inCatalogue("CommandLine",
+                       "Start in the classroom view: the window scaled up to fill the screen. "
+                       "F11 switches the view on and off, Escape leaves it."))};
 
   QCommandLineOption progress{
       QStringLiteral("progress"),
-      QStringLiteral("Show what the child has learnt instead of the game: every fact of the "
-                     "tables, how often it was answered and how well, kept up to date while the "
-                     "game plays; the child's time for an answer, and a practice round to start.")};
+      said(inCatalogue(
+          "CommandLine",
+          "Show what the child has learnt instead of the game: every fact of the "
+          "tables, how often it was answered and how well, kept up to date while the "
+          "game plays; the child's time for an answer, and a practice round to start."))};
   QCommandLineOption exportProgress{
       QStringLiteral("export-progress"),
-      QStringLiteral("Write the record of answers as CSV, one line a fact, to FILE ('-' for "
-                     "standard output) and end. Needs no display."),
+      said(inCatalogue("CommandLine",
+                       "Write the record of answers as CSV, one line a fact, to FILE ('-' for "
+                       "standard output) and end. Needs no display.")),
       QStringLiteral("FILE")};
   QCommandLineOption pictures{
       QStringLiteral("pictures"),
-      QStringLiteral("Show the game's pictures with their captions and melodies, and put your "
-                     "own in their place, instead of the game.")};
+      said(inCatalogue("CommandLine",
+                       "Show the game's pictures with their captions and melodies, and put your "
+                       "own in their place, instead of the game."))};
   QCommandLineOption setPicture{
       QStringLiteral("set-picture"),
-      QStringLiteral("Make picture N (0 to 39) your own picture from FILE: JPEG, PNG or another "
-                     "kind, cut to its middle square. Give FILE after N. Needs no display."),
+      said(inCatalogue("CommandLine",
+                       "Make picture N (0 to 39) your own picture from FILE: JPEG, PNG or another "
+                       "kind, cut to its middle square. Give FILE after N. Needs no display.")),
       QStringLiteral("N")};
   QCommandLineOption setCaption{
       QStringLiteral("set-caption"),
-      QStringLiteral("Make the slideshow caption of picture N your own TEXT in the language uk, "
-                     "ru or en. Give the language and TEXT after N. Needs no display."),
+      said(inCatalogue("CommandLine",
+                       "Make the slideshow caption of picture N your own TEXT in the language uk, "
+                       "ru or en. Give the language and TEXT after N. Needs no display.")),
       QStringLiteral("N")};
   QCommandLineOption setMelody{
       QStringLiteral("set-melody"),
-      QStringLiteral("Make the melody of picture N (0 to 37) your own tune from FILE: WAV, FLAC, "
-                     "Ogg Vorbis or another kind, levelled to the game's loudness. Give FILE "
-                     "after N. Needs no display."),
+      said(inCatalogue("CommandLine",
+                       "Make the melody of picture N (0 to 37) your own tune from FILE: WAV, FLAC, "
+                       "Ogg Vorbis or another kind, levelled to the game's loudness. Give FILE "
+                       "after N. Needs no display.")),
       QStringLiteral("N")};
   QCommandLineOption reset{
       QStringLiteral("reset"),
-      QStringLiteral("Give picture N back its picture, melody and captions from the game. Needs "
-                     "no display."),
+      said(inCatalogue("CommandLine",
+                       "Give picture N back its picture, melody and captions from the game. Needs "
+                       "no display.")),
       QStringLiteral("N")};
   QCommandLineOption exportRecord{
       QStringLiteral("export-record"),
-      QStringLiteral("Write a copy of the record to FILE to take to a teacher, and end: the "
-                     "whole record, or with --player only that child's answers. Into a FOLDER "
-                     "it goes as the child's name and the record's id: Anna-3f9c2a.sqlite."),
+      said(inCatalogue("CommandLine",
+                       "Write a copy of the record to FILE to take to a teacher, and end: the "
+                       "whole record, or with --player only that child's answers. Into a FOLDER "
+                       "it goes as the child's name and the record's id: Anna-3f9c2a.sqlite.")),
       QStringLiteral("FILE")};
   QCommandLineOption replace{
       QStringLiteral("replace"),
-      QStringLiteral("With --export-record, write over a FILE that holds a copy of another "
-                     "record too; without it such a FILE is left as it is.")};
+      said(inCatalogue("CommandLine",
+                       "With --export-record, write over a FILE that holds a copy of another "
+                       "record too; without it such a FILE is left as it is."))};
   QCommandLineOption classView{
       QStringLiteral("class"),
-      QStringLiteral("Show a teacher's class: every record in FOLDER and its subfolders, a "
-                     "row a child. Only reads them."),
+      said(inCatalogue("CommandLine",
+                       "Show a teacher's class: every record in FOLDER and its subfolders, a "
+                       "row a child. Only reads them.")),
       QStringLiteral("FOLDER")};
   QCommandLineOption exportClass{
       QStringLiteral("export-class"),
-      QStringLiteral("Write the class in FOLDER as CSV, one line a child and fact, to the "
-                     "FILE that follows ('-' for standard output) and end."),
+      said(inCatalogue("CommandLine",
+                       "Write the class in FOLDER as CSV, one line a child and fact, to the "
+                       "FILE that follows ('-' for standard output) and end.")),
       QStringLiteral("FOLDER")};
   QCommandLineOption setClassFolder{
       QStringLiteral("set-class-folder"),
-      QStringLiteral(
+      said(inCatalogue(
+          "CommandLine",
           "Copy each child's record into FOLDER, the school's shared folder, after "
           "every table, practice round and final, and when the game closes; \"\" "
           "stops the copies. Written to ~/.config/zorvik/zorvik.conf; [class] folder= in "
-          "/etc/xdg/zorvik/zorvik.conf sets it for every account."),
+          "/etc/xdg/zorvik/zorvik.conf sets it for every account.")),
       QStringLiteral("FOLDER")};
   QCommandLineOption player{
       QStringLiteral("player"),
-      QStringLiteral("Keep a record of its own for the child called NAME, for families who "
-                     "share one account."),
+      said(inCatalogue("CommandLine",
+                       "Keep a record of its own for the child called NAME, for families who "
+                       "share one account.")),
       QStringLiteral("NAME")};
 
   QCommandLineOption practice{
       QStringLiteral("practice"),
-      QStringLiteral("Play practice rounds: nine facts at a time from the child's record, the "
-                     "ones answered wrong or due for review first, instead of the tables.")};
+      said(inCatalogue("CommandLine",
+                       "Play practice rounds: nine facts at a time from the child's record, the "
+                       "ones answered wrong or due for review first, instead of the tables."))};
   QCommandLineOption language{
       QStringLiteral("language"),
-      QStringLiteral("Start in LANGUAGE: uk, ru or en; auto takes the desktop's language when "
-                     "it is one of them. The menu's first click still chooses for the run. "
-                     "The parent's window of --progress speaks it too."),
+      said(inCatalogue("CommandLine",
+                       "Speak LANGUAGE: uk, ru or en; auto takes the desktop's language when "
+                       "it is one of them. The game starts in it, and the menu's first click "
+                       "still chooses for the run; the grown-ups' windows and these lines "
+                       "speak it too, and without it the desktop's language, else English.")),
       QStringLiteral("LANGUAGE")};
 
   QList<QCommandLineOption> all() const {
@@ -148,26 +170,35 @@ struct HelpRow {
   QString description;
 };
 
-QString helpRows(const QList<HelpRow>& rows) {
-  constexpr int DescriptionColumn = 26;
+// The words after `start`, wrapped so no line passes 79 characters, each
+// line's words from `column` on: in every language the help fits a console.
+QString wrapped(const QString& start, const QString& words, int column) {
   constexpr int LineWidth = 79;
   QString text;
-  for (const HelpRow& row : rows) {
-    QString line = QStringLiteral("  ") + row.name;
-    for (const QString& word : row.description.split(QLatin1Char(' '))) {
-      const bool startsDescription = line.size() < DescriptionColumn;
-      if (!startsDescription && line.size() + 1 + word.size() > LineWidth) {
-        text += line + QLatin1Char('\n');
-        line.clear();
-      }
-      if (line.size() < DescriptionColumn) {
-        line = line.leftJustified(DescriptionColumn);
-      } else {
-        line += QLatin1Char(' ');
-      }
-      line += word;
+  QString line = start;
+  for (const QString& word : words.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const bool startsWords = line.size() < column;
+    if (!startsWords && line.size() + 1 + word.size() > LineWidth) {
+      text += line + QLatin1Char('\n');
+      line.clear();
     }
-    text += line + QLatin1Char('\n');
+    if (line.size() < column) {
+      line = line.leftJustified(column);
+    } else if (!line.isEmpty()) {
+      line += QLatin1Char(' ');
+    }
+    line += word;
+  }
+  return text + line + QLatin1Char('\n');
+}
+
+QString paragraph(const QString& words, int indent) { return wrapped(QString(), words, indent); }
+
+QString helpRows(const QList<HelpRow>& rows) {
+  constexpr int DescriptionColumn = 26;
+  QString text;
+  for (const HelpRow& row : rows) {
+    text += wrapped(QStringLiteral("  ") + row.name, row.description, DescriptionColumn);
   }
   return text;
 }
@@ -184,25 +215,32 @@ QString optionList() {
 // with a screen reader; the help says so.
 QString keyList() {
   return helpRows({
-             {QStringLiteral("Tab, Shift+Tab"),
-              QStringLiteral("The question, the cells, the message and Next/Return, in turn.")},
-             {QStringLiteral("Arrow keys"),
-              QStringLiteral("Along the board's rows and columns, from number to number.")},
-             {QStringLiteral("Space"),
-              QStringLiteral("Presses the cell or the button with the focus.")},
-             {QStringLiteral("A number, Enter"),
-              QStringLiteral("Answers with the cell that carries the number; Escape clears "
-                             "what was typed.")},
-             {QStringLiteral("Enter"),
-              QStringLiteral("Presses Next/Return while a message shows.")},
+             {said(inCatalogue("CommandLine", "Tab, Shift+Tab")),
+              said(inCatalogue("CommandLine",
+                               "The question, the cells, the message and Next/Return, in turn."))},
+             {said(inCatalogue("CommandLine", "Arrow keys")),
+              said(inCatalogue("CommandLine",
+                               "Along the board's rows and columns, from number to number."))},
+             {said(inCatalogue("CommandLine", "Space")),
+              said(inCatalogue("CommandLine", "Presses the cell or the button with the focus."))},
+             {said(inCatalogue("CommandLine", "A number, Enter")),
+              said(inCatalogue("CommandLine",
+                               "Answers with the cell that carries the number; Escape clears "
+                               "what was typed."))},
+             {said(inCatalogue("CommandLine", "Enter")),
+              said(inCatalogue("CommandLine", "Presses Next/Return while a message shows."))},
              {QStringLiteral("F11"),
-              QStringLiteral("Switches the classroom view on and off; Escape leaves it.")},
-             {QStringLiteral("Ctrl+Q"), QStringLiteral("Closes the game.")},
+              said(inCatalogue("CommandLine",
+                               "Switches the classroom view on and off; Escape leaves it."))},
+             {QStringLiteral("Ctrl+Q"), said(inCatalogue("CommandLine", "Closes the game."))},
          }) +
-         QStringLiteral(
-             "  Two keys work so on purpose, for a child who plays by keyboard: the question\n"
-             "  is the first Tab stop, so a screen reader reads it first, and Enter presses\n"
-             "  Next/Return while a message shows, wherever the focus is.\n");
+         paragraph(
+             said(inCatalogue("CommandLine",
+                              "Two keys work so on purpose, for a child who plays by keyboard: "
+                              "the question is the first Tab stop, so a screen reader reads it "
+                              "first, and Enter presses Next/Return while a message shows, "
+                              "wherever the focus is.")),
+             2);
 }
 
 // A picture number as the command line gives it: digits only, 0 to 39.
@@ -231,13 +269,13 @@ std::optional<OwnMediaCommand> ownMediaCommand(const QCommandLineParser& parser,
   for (const auto& [option, kind] : asked) {
     if (!parser.isSet(*option)) continue;
     if (command) {
-      error = QStringLiteral("Give one change at a time.");
+      error = said(inCatalogue("CommandLine", "Give one change at a time."));
       return std::nullopt;
     }
     optionName = QStringLiteral("--") + option->names().constFirst();
     const std::optional<int> number = pictureNumber(parser.value(*option));
     if (!number) {
-      error = QStringLiteral("%1 takes a picture number from 0 to %2, not '%3'.")
+      error = said(inCatalogue("CommandLine", "%1 takes a picture number from 0 to %2, not '%3'."))
                   .arg(optionName)
                   .arg(PictureFileCount - 1)
                   .arg(parser.value(*option));
@@ -252,17 +290,19 @@ std::optional<OwnMediaCommand> ownMediaCommand(const QCommandLineParser& parser,
                                                                : 1;
   if (rest.size() != wanted) {
     error = command->kind == Kind::SetCaption
-                ? QStringLiteral("%1 N takes a language (uk, ru or en) and the caption.")
+                ? said(inCatalogue("CommandLine",
+                                   "%1 N takes a language (uk, ru or en) and the caption."))
                       .arg(optionName)
             : command->kind == Kind::Reset
-                ? QStringLiteral("%1 N takes nothing more.").arg(optionName)
-                : QStringLiteral("%1 N takes one file.").arg(optionName);
+                ? said(inCatalogue("CommandLine", "%1 N takes nothing more.")).arg(optionName)
+                : said(inCatalogue("CommandLine", "%1 N takes one file.")).arg(optionName);
     return std::nullopt;
   }
   if (command->kind == Kind::SetCaption) {
     const std::optional<Language> language = languageOfCode(rest[0].toStdString());
     if (!language) {
-      error = QStringLiteral("Captions are in uk, ru or en, not '%1'.").arg(rest[0]);
+      error =
+          said(inCatalogue("CommandLine", "Captions are in uk, ru or en, not '%1'.")).arg(rest[0]);
       return std::nullopt;
     }
     command->language = *language;
@@ -277,33 +317,48 @@ QString shown(const fs::path& path) { return QString::fromStdString(path.string(
 
 QString ownFolderHelp(const MediaPlaces& places) {
   if (!places.ownFolder) {
-    return QStringLiteral("  Your own pictures and sounds: none, as %1.\n")
-        .arg(QString::fromStdString(whyNoDataHome()));
+    return paragraph(said(inCatalogue("CommandLine", "Your own pictures and sounds: none, as %1."))
+                         .arg(QString::fromStdString(whyNoDataHome())),
+                     2);
   }
   const fs::path bin = *places.ownFolder / "Bin";
-  return QStringLiteral(
-             "  Your own pictures and sounds, first. zorvik --pictures shows every picture\n"
-             "  with its caption and melody and puts yours in their place; so do, from a\n"
-             "  script, --set-picture, --set-caption, --set-melody and --reset. They keep\n"
-             "  your files in %1, which no package install or upgrade ever touches.\n"
-             "    A picture or caption file in Bin/Image, or a sound in Bin/Melody, put there\n"
-             "    by hand is used as well, instead of the pack's file of the same name,\n"
-             "    whatever the case of its letters. For example:\n"
-             "      mkdir -p \"%2\"\n"
-             "      cp photo.jpg \"%2/12.jpg\"\n")
-      .arg(shown(bin), shown(bin / "Image"));
+  const QString images = shown(bin / "Image");
+  return paragraph(said(inCatalogue("CommandLine",
+                                    "Your own pictures and sounds, first. zorvik --pictures shows "
+                                    "every picture with its caption and melody and puts yours in "
+                                    "their place; so do, from a script, --set-picture, "
+                                    "--set-caption, --set-melody and --reset. They keep your files "
+                                    "in %1, which no package install or upgrade ever touches."))
+                       .arg(shown(bin)),
+                   2) +
+         paragraph(said(inCatalogue("CommandLine",
+                                    "A picture or caption file in Bin/Image, or a sound in "
+                                    "Bin/Melody, put there by hand is used as well, instead of "
+                                    "the pack's file of the same name, whatever the case of its "
+                                    "letters. For example:")),
+                   4) +
+         QStringLiteral("      mkdir -p \"%1\"\n      cp photo.jpg \"%1/12.jpg\"\n").arg(images);
 }
 
 QString packHelp(const MediaPlaces& places) {
-  QString text = QStringLiteral(
-      "  Then the media pack: Bin in the folder the game starts in when it has one,\n"
-      "  otherwise the pack installed with the game.\n");
-  if (places.pack)
-    return text + QStringLiteral("    In use: %1\n").arg(shown(*places.pack / "Bin"));
+  const QString text =
+      paragraph(said(inCatalogue("CommandLine",
+                                 "Then the media pack: Bin in the folder the game starts in when "
+                                 "it has one, otherwise the pack installed with the game.")),
+                2);
+  // Lines that name folders stay whole, however long, for a script to read.
+  const QString indent(4, QLatin1Char(' '));
+  if (places.pack) {
+    return text + indent +
+           said(inCatalogue("CommandLine", "In use: %1")).arg(shown(*places.pack / "Bin")) +
+           QLatin1Char('\n');
+  }
   QStringList searched;
   for (const fs::path& bin : places.packSearched) searched << shown(bin);
-  return text +
-         QStringLiteral("    None found in %1.\n").arg(searched.join(QStringLiteral(" nor ")));
+  return text + indent +
+         said(inCatalogue("CommandLine", "None found in %1."))
+             .arg(searched.join(said(inCatalogue("CommandLine", " nor ")))) +
+         QLatin1Char('\n');
 }
 
 }  // namespace
@@ -317,7 +372,13 @@ CommandLine readCommandLine(const QStringList& arguments) {
   parser.addOptions(qtOptions());
   CommandLine asked;
   if (!parser.parse(arguments)) {
-    asked.error = parser.errorText();
+    // Qt's own words for the rest, such as a missing value: no translator of
+    // Qt's is loaded before the application exists.
+    const QStringList unknown = parser.unknownOptionNames();
+    asked.error =
+        unknown.isEmpty()
+            ? parser.errorText()
+            : said(inCatalogue("CommandLine", "Unknown option '%1'.")).arg(unknown.first());
     return asked;
   }
   asked.ownMedia = ownMediaCommand(parser, options, asked.error);
@@ -328,10 +389,10 @@ CommandLine readCommandLine(const QStringList& arguments) {
     asked.exportClassFolder = parser.value(options.exportClass);
     asked.exportClassFile = positional[0];
   } else if (parser.isSet(options.exportClass)) {
-    asked.error = QStringLiteral("--export-class needs a FOLDER and a FILE.");
+    asked.error = said(inCatalogue("CommandLine", "--export-class needs a FOLDER and a FILE."));
     return asked;
   } else if (!asked.ownMedia && !positional.isEmpty()) {
-    asked.error = QStringLiteral("Unexpected argument '%1'.").arg(positional[0]);
+    asked.error = said(inCatalogue("CommandLine", "Unexpected argument '%1'.")).arg(positional[0]);
     return asked;
   }
   asked.help = parser.isSet(options.help);
@@ -353,7 +414,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
         askedLanguageOf(parser.value(options.language).toStdString());
     asked.language = language.value_or(AskedLanguage{});
     if (!language) {
-      asked.error = QStringLiteral("Unknown language '%1': uk, ru, en or auto.")
+      asked.error = said(inCatalogue("CommandLine", "Unknown language '%1': uk, ru, en or auto."))
                         .arg(parser.value(options.language));
     }
   }
@@ -361,19 +422,26 @@ CommandLine readCommandLine(const QStringList& arguments) {
 }
 
 QString helpText(const MediaPlaces& places) {
-  return QStringLiteral(
-             "Usage: zorvik [options]\n"
-             "       zorvik --export-class FOLDER FILE\n"
-             "%1: the multiplication table from 2 to 9, for children.\n"
-             "\n"
-             "Options:\n")
-             .arg(QString::fromUtf8(ApplicationTitle)) +
+  const QString usage = said(inCatalogue("CommandLine", "Usage:"));
+  const QString options = said(inCatalogue("CommandLine", "options"));
+  return QStringLiteral("%1 zorvik [%2]\n%3 zorvik --export-class FOLDER FILE\n")
+             .arg(usage, options, QString(usage.size(), QLatin1Char(' '))) +
+         paragraph(said(inCatalogue("CommandLine",
+                                    "%1: the multiplication table from 2 to 9, for children."))
+                       .arg(QString::fromUtf8(ApplicationTitle)),
+                   0) +
+         QLatin1Char('\n') + said(inCatalogue("CommandLine", "Options:")) + QLatin1Char('\n') +
          optionList() +
-         QStringLiteral(
-             "  The options every Qt program understands, such as -platform, work too.\n") +
-         QStringLiteral("\nKeys:\n") + keyList() + QStringLiteral("\nPictures and sounds:\n") +
-         ownFolderHelp(places) + packHelp(places) +
-         QStringLiteral("\nThe manual page zorvik(6) lists every file name.\n");
+         paragraph(said(inCatalogue("CommandLine",
+                                    "The options every Qt program understands, such as -platform, "
+                                    "work too.")),
+                   2) +
+         QLatin1Char('\n') + said(inCatalogue("CommandLine", "Keys:")) + QLatin1Char('\n') +
+         keyList() + QLatin1Char('\n') + said(inCatalogue("CommandLine", "Pictures and sounds:")) +
+         QLatin1Char('\n') + ownFolderHelp(places) + packHelp(places) + QLatin1Char('\n') +
+         paragraph(
+             said(inCatalogue("CommandLine", "The manual page zorvik(6) lists every file name.")),
+             0);
 }
 
 QString versionText() {

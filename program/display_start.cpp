@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "text/reader_language.h"
+
 namespace zorvik {
 namespace {
 
@@ -24,8 +26,9 @@ QtMessageHandler usualHandler = nullptr;
 
 std::string environmentShown(const char* name) {
   const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0' ? std::string(name) + "=" + value
-                                            : std::string(name) + " not set";
+  return value != nullptr && *value != '\0'
+             ? std::string(name) + "=" + value
+             : readerText(inCatalogue("Display", "%1 not set"), {name});
 }
 
 // What Qt's plugins for X11 and Wayland say when they find no display.
@@ -35,8 +38,11 @@ bool saysNoDisplay(const HeldMessage& message) {
 }
 
 void giveUpWithoutDisplay() {
-  std::cerr << "zorvik: no graphical display to open the window on (" << environmentShown("DISPLAY")
-            << ", " << environmentShown("WAYLAND_DISPLAY") << "); start the game from the desktop"
+  std::cerr << "zorvik: "
+            << readerText(inCatalogue("Display",
+                                      "no graphical display to open the window on (%1, "
+                                      "%2); start the game from the desktop"),
+                          {environmentShown("DISPLAY"), environmentShown("WAYLAND_DISPLAY")})
             << std::endl;
 }
 
@@ -53,7 +59,9 @@ void sendHeldMessages() {
 // what Qt said on the way, and its own reason for giving up.
 void giveUpWithQtsReason(const QString& reason) {
   sendHeldMessages();
-  std::cerr << "zorvik: Qt could not start: " << reason.toStdString() << std::endl;
+  std::cerr << "zorvik: "
+            << readerText(inCatalogue("Display", "Qt could not start: %1"), {reason.toStdString()})
+            << std::endl;
 }
 
 void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QString& text) {

@@ -2,6 +2,7 @@
 
 #include "own_media/own_media.h"
 #include "pictures_view/picture_file.h"
+#include "text/reader_language.h"
 
 namespace zorvik {
 namespace {
@@ -27,7 +28,11 @@ int runOwnMediaCommand(const OwnMediaCommand& command, const MediaPlaces& places
   OwnMedia media(places);
   const OwnMediaOutcome outcome = outcomeOf(command, media);
   if (!outcome.done) {
-    errors << "zorvik: " << outcome.message << (outcome.partlyDone ? "." : ". Nothing was changed.")
+    errors << "zorvik: "
+           << (outcome.partlyDone
+                   ? readerText(inCatalogue("CommandLine", "%1."), {outcome.message})
+                   : readerText(inCatalogue("CommandLine", "%1. Nothing was changed."),
+                                {outcome.message}))
            << '\n';
     return 1;
   }

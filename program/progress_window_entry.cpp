@@ -6,6 +6,7 @@
 
 #include "progress_view/progress_window.h"
 #include "record/record_location.h"
+#include "text/reader_language.h"
 
 namespace zorvik {
 
@@ -17,8 +18,10 @@ int runProgressView(const std::string& player, Language language,
     // Without a folder for a record nothing was ever answered: an empty record.
     record = ProgressRecord::openForReading(file.value_or(std::filesystem::path()), player);
   } catch (const std::exception& error) {
-    std::cerr << "zorvik: the progress record " << file->string()
-              << " cannot be read: " << error.what() << std::endl;
+    std::cerr << "zorvik: "
+              << readerText(inCatalogue("Exports", "the progress record %1 cannot be read: %2"),
+                            {file->string(), error.what()})
+              << std::endl;
     return 1;
   }
   ProgressWindow window(std::move(record), player, language);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ostream>
 
+#include "text/reader_language.h"
 #include "user_folders/data_home.h"
 
 namespace zorvik {
@@ -85,7 +86,8 @@ void AnswerRecorder::run() {
 
 void AnswerRecorder::write(const RecordedAnswer& answer) {
   if (!file_) {
-    fail("no folder for the progress record: " + whyNoDataHome());
+    fail(readerText(inCatalogue("Record", "no folder for the progress record: %1"),
+                    {whyNoDataHome()}));
     return;
   }
   try {
@@ -99,7 +101,8 @@ void AnswerRecorder::write(const RecordedAnswer& answer) {
     // Opened afresh for the next answer: a file damaged meanwhile is moved
     // aside then, and a disk that was full may have room again.
     record_.reset();
-    fail("the progress record " + file_->string() + " cannot be written: " + error.what());
+    fail(readerText(inCatalogue("Record", "the progress record %1 cannot be written: %2"),
+                    {file_->string(), error.what()}));
   }
 }
 
@@ -109,7 +112,7 @@ void AnswerRecorder::say(const std::string& line) { errors_ << "zorvik: " << lin
 void AnswerRecorder::fail(const std::string& line) {
   if (failing_) return;
   failing_ = true;
-  say(line + "; play goes on");
+  say(readerText(inCatalogue("Record", "%1; play goes on"), {line}));
 }
 
 }  // namespace zorvik

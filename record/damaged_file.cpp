@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "record/utc_text.h"
+#include "text/reader_language.h"
 
 namespace zorvik {
 namespace {
@@ -33,8 +34,10 @@ std::string moveDamagedAside(const std::filesystem::path& file, const std::strin
       std::filesystem::rename(from, aside.string() + companion);
     }
   }
-  return "the progress record " + file.string() + " could not be read (" + reason +
-         "); it was moved to " + aside.string() + " and a new record started";
+  return readerText(inCatalogue("Record",
+                                "the progress record %1 could not be read (%2); it was "
+                                "moved to %3 and a new record started"),
+                    {file.string(), reason, aside.string()});
 }
 
 }  // namespace zorvik

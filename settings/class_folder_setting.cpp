@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "settings/account_settings.h"
+#include "text/reader_language.h"
 
 namespace zorvik {
 namespace {
@@ -21,16 +22,21 @@ std::optional<std::string> setClassFolderSetting(const std::string& folder) {
   if (!folder.empty()) {
     const std::filesystem::path path(folder);
     if (path.is_relative()) {
-      return "the class folder must be given by its whole path, from /: " + folder;
+      return readerText(
+          inCatalogue("Settings", "the class folder must be given by its whole path, from /: %1"),
+          {folder});
     }
     std::error_code missing;
-    if (!std::filesystem::is_directory(path, missing)) return folder + " is not a folder";
+    if (!std::filesystem::is_directory(path, missing)) {
+      return readerText(inCatalogue("Settings", "%1 is not a folder"), {folder});
+    }
   }
   QSettings settings = accountSettings();
   settings.setValue(ClassFolderKey, QString::fromStdString(folder));
   settings.sync();
   if (settings.status() != QSettings::NoError) {
-    return "the setting cannot be written to " + settings.fileName().toStdString();
+    return readerText(inCatalogue("Settings", "the setting cannot be written to %1"),
+                      {settings.fileName().toStdString()});
   }
   return std::nullopt;
 }

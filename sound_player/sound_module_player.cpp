@@ -5,6 +5,7 @@
 #include <string>
 
 #include "build_settings.h"
+#include "text/reader_language.h"
 
 namespace zorvik {
 namespace {
@@ -50,7 +51,8 @@ void SoundModulePlayer::takeModule(bool loaded) {
   if (newPlayer == nullptr) {
     module_ = Module::Missing;
     if (whyNot.empty()) whyNot = library_.errorString().toStdString();
-    errors_ << "zorvik: no sound: " << whyNot << std::endl;
+    errors_ << "zorvik: " << readerText(inCatalogue("Sound", "no sound: %1"), {whyNot})
+            << std::endl;
     waitingCue_.reset();
     return;
   }
@@ -67,12 +69,15 @@ SoundModulePlayer::PlayerMaker SoundModulePlayer::playerMaker(std::string& whyNo
   const auto version =
       reinterpret_cast<InterfaceVersion>(library_.resolve("zorvikSoundInterfaceVersion"));
   if (version == nullptr) {
-    whyNot = library_.fileName().toStdString() + " is not a sound module of the game";
+    whyNot = readerText(inCatalogue("Sound", "%1 is not a sound module of the game"),
+                        {library_.fileName().toStdString()});
     return nullptr;
   }
   if (const int built = version(); built != SoundInterfaceVersion) {
-    whyNot = library_.fileName().toStdString() + " was built for sound interface " +
-             std::to_string(built) + ", the game needs " + std::to_string(SoundInterfaceVersion);
+    whyNot =
+        readerText(inCatalogue("Sound", "%1 was built for sound interface %2, the game needs %3"),
+                   {library_.fileName().toStdString(), std::to_string(built),
+                    std::to_string(SoundInterfaceVersion)});
     return nullptr;
   }
   return reinterpret_cast<PlayerMaker>(library_.resolve("zorvikNewSoundPlayer"));

@@ -24,6 +24,11 @@ std::string readerText(const CatalogueText& text) {
   return chosenForm == TextForm::PlainAscii ? inPlainAscii(std::move(words)) : words;
 }
 
+std::string readerText(const CatalogueText& text,
+                       std::initializer_list<std::string_view> arguments) {
+  return filled(readerText(text), arguments);
+}
+
 std::string inPlainAscii(std::string utf8) {
   constexpr std::pair<const char*, const char*> PlainForms[] = {
       {"×", "x"},  {"…", "..."}, {"—", "-"}, {"–", "-"}, {"“", "\""},     {"”", "\""},

@@ -5,7 +5,9 @@
 // that have no window of their own: a refused picture, a record that cannot
 // be written, every line of the command line. English until it is set.
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "text/catalogue.h"
 
@@ -23,6 +25,9 @@ Language readerLanguage();
 
 // The text in the reader's language, in the form the reader's console takes.
 std::string readerText(const CatalogueText& text);
+// With its places filled: "%1 cannot be read: %2".
+std::string readerText(const CatalogueText& text,
+                       std::initializer_list<std::string_view> arguments);
 
 // The text with each piece of punctuation that has a plain ASCII form in it.
 std::string inPlainAscii(std::string utf8);

@@ -89,6 +89,326 @@
     </message>
 </context>
 <context>
+    <name>ClassCopies</name>
+    <message>
+        <source>the folder is not there</source>
+        <translation>the folder is not there</translation>
+    </message>
+    <message>
+        <source>no copy for the teacher in %1: %2; play goes on, and the copy is made at the next table&apos;s end or start</source>
+        <translation>no copy for the teacher in %1: %2; play goes on, and the copy is made at the next table&apos;s end or start</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Show this help and end.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Show the version and end.</translation>
+    </message>
+    <message>
+        <source>Start in the classroom view: the window scaled up to fill the screen. F11 switches the view on and off, Escape leaves it.</source>
+        <translation>Start in the classroom view: the window scaled up to fill the screen. F11 switches the view on and off, Escape leaves it.</translation>
+    </message>
+    <message>
+        <source>Show what the child has learnt instead of the game: every fact of the tables, how often it was answered and how well, kept up to date while the game plays; the child&apos;s time for an answer, and a practice round to start.</source>
+        <translation>Show what the child has learnt instead of the game: every fact of the tables, how often it was answered and how well, kept up to date while the game plays; the child&apos;s time for an answer, and a practice round to start.</translation>
+    </message>
+    <message>
+        <source>Write the record of answers as CSV, one line a fact, to FILE (&apos;-&apos; for standard output) and end. Needs no display.</source>
+        <translation>Write the record of answers as CSV, one line a fact, to FILE (&apos;-&apos; for standard output) and end. Needs no display.</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s pictures with their captions and melodies, and put your own in their place, instead of the game.</source>
+        <translation>Show the game&apos;s pictures with their captions and melodies, and put your own in their place, instead of the game.</translation>
+    </message>
+    <message>
+        <source>Make picture N (0 to 39) your own picture from FILE: JPEG, PNG or another kind, cut to its middle square. Give FILE after N. Needs no display.</source>
+        <translation>Make picture N (0 to 39) your own picture from FILE: JPEG, PNG or another kind, cut to its middle square. Give FILE after N. Needs no display.</translation>
+    </message>
+    <message>
+        <source>Make the slideshow caption of picture N your own TEXT in the language uk, ru or en. Give the language and TEXT after N. Needs no display.</source>
+        <translation>Make the slideshow caption of picture N your own TEXT in the language uk, ru or en. Give the language and TEXT after N. Needs no display.</translation>
+    </message>
+    <message>
+        <source>Make the melody of picture N (0 to 37) your own tune from FILE: WAV, FLAC, Ogg Vorbis or another kind, levelled to the game&apos;s loudness. Give FILE after N. Needs no display.</source>
+        <translation>Make the melody of picture N (0 to 37) your own tune from FILE: WAV, FLAC, Ogg Vorbis or another kind, levelled to the game&apos;s loudness. Give FILE after N. Needs no display.</translation>
+    </message>
+    <message>
+        <source>Give picture N back its picture, melody and captions from the game. Needs no display.</source>
+        <translation>Give picture N back its picture, melody and captions from the game. Needs no display.</translation>
+    </message>
+    <message>
+        <source>Write a copy of the record to FILE to take to a teacher, and end: the whole record, or with --player only that child&apos;s answers. Into a FOLDER it goes as the child&apos;s name and the record&apos;s id: Anna-3f9c2a.sqlite.</source>
+        <translation>Write a copy of the record to FILE to take to a teacher, and end: the whole record, or with --player only that child&apos;s answers. Into a FOLDER it goes as the child&apos;s name and the record&apos;s id: Anna-3f9c2a.sqlite.</translation>
+    </message>
+    <message>
+        <source>With --export-record, write over a FILE that holds a copy of another record too; without it such a FILE is left as it is.</source>
+        <translation>With --export-record, write over a FILE that holds a copy of another record too; without it such a FILE is left as it is.</translation>
+    </message>
+    <message>
+        <source>Show a teacher&apos;s class: every record in FOLDER and its subfolders, a row a child. Only reads them.</source>
+        <translation>Show a teacher&apos;s class: every record in FOLDER and its subfolders, a row a child. Only reads them.</translation>
+    </message>
+    <message>
+        <source>Write the class in FOLDER as CSV, one line a child and fact, to the FILE that follows (&apos;-&apos; for standard output) and end.</source>
+        <translation>Write the class in FOLDER as CSV, one line a child and fact, to the FILE that follows (&apos;-&apos; for standard output) and end.</translation>
+    </message>
+    <message>
+        <source>Copy each child&apos;s record into FOLDER, the school&apos;s shared folder, after every table, practice round and final, and when the game closes; &quot;&quot; stops the copies. Written to ~/.config/zorvik/zorvik.conf; [class] folder= in /etc/xdg/zorvik/zorvik.conf sets it for every account.</source>
+        <translation>Copy each child&apos;s record into FOLDER, the school&apos;s shared folder, after every table, practice round and final, and when the game closes; &quot;&quot; stops the copies. Written to ~/.config/zorvik/zorvik.conf; [class] folder= in /etc/xdg/zorvik/zorvik.conf sets it for every account.</translation>
+    </message>
+    <message>
+        <source>Keep a record of its own for the child called NAME, for families who share one account.</source>
+        <translation>Keep a record of its own for the child called NAME, for families who share one account.</translation>
+    </message>
+    <message>
+        <source>Play practice rounds: nine facts at a time from the child&apos;s record, the ones answered wrong or due for review first, instead of the tables.</source>
+        <translation>Play practice rounds: nine facts at a time from the child&apos;s record, the ones answered wrong or due for review first, instead of the tables.</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>The question, the cells, the message and Next/Return, in turn.</source>
+        <translation>The question, the cells, the message and Next/Return, in turn.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>Along the board&apos;s rows and columns, from number to number.</source>
+        <translation>Along the board&apos;s rows and columns, from number to number.</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Presses the cell or the button with the focus.</source>
+        <translation>Presses the cell or the button with the focus.</translation>
+    </message>
+    <message>
+        <source>A number, Enter</source>
+        <translation>A number, Enter</translation>
+    </message>
+    <message>
+        <source>Answers with the cell that carries the number; Escape clears what was typed.</source>
+        <translation>Answers with the cell that carries the number; Escape clears what was typed.</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Presses Next/Return while a message shows.</source>
+        <translation>Presses Next/Return while a message shows.</translation>
+    </message>
+    <message>
+        <source>Switches the classroom view on and off; Escape leaves it.</source>
+        <translation>Switches the classroom view on and off; Escape leaves it.</translation>
+    </message>
+    <message>
+        <source>Closes the game.</source>
+        <translation>Closes the game.</translation>
+    </message>
+    <message>
+        <source>Two keys work so on purpose, for a child who plays by keyboard: the question is the first Tab stop, so a screen reader reads it first, and Enter presses Next/Return while a message shows, wherever the focus is.</source>
+        <translation>Two keys work so on purpose, for a child who plays by keyboard: the question is the first Tab stop, so a screen reader reads it first, and Enter presses Next/Return while a message shows, wherever the focus is.</translation>
+    </message>
+    <message>
+        <source>Give one change at a time.</source>
+        <translation>Give one change at a time.</translation>
+    </message>
+    <message>
+        <source>%1 takes a picture number from 0 to %2, not &apos;%3&apos;.</source>
+        <translation>%1 takes a picture number from 0 to %2, not &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>%1 N takes a language (uk, ru or en) and the caption.</source>
+        <translation>%1 N takes a language (uk, ru or en) and the caption.</translation>
+    </message>
+    <message>
+        <source>%1 N takes nothing more.</source>
+        <translation>%1 N takes nothing more.</translation>
+    </message>
+    <message>
+        <source>%1 N takes one file.</source>
+        <translation>%1 N takes one file.</translation>
+    </message>
+    <message>
+        <source>Captions are in uk, ru or en, not &apos;%1&apos;.</source>
+        <translation>Captions are in uk, ru or en, not &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Your own pictures and sounds: none, as %1.</source>
+        <translation>Your own pictures and sounds: none, as %1.</translation>
+    </message>
+    <message>
+        <source>Your own pictures and sounds, first. zorvik --pictures shows every picture with its caption and melody and puts yours in their place; so do, from a script, --set-picture, --set-caption, --set-melody and --reset. They keep your files in %1, which no package install or upgrade ever touches.</source>
+        <translation>Your own pictures and sounds, first. zorvik --pictures shows every picture with its caption and melody and puts yours in their place; so do, from a script, --set-picture, --set-caption, --set-melody and --reset. They keep your files in %1, which no package install or upgrade ever touches.</translation>
+    </message>
+    <message>
+        <source>A picture or caption file in Bin/Image, or a sound in Bin/Melody, put there by hand is used as well, instead of the pack&apos;s file of the same name, whatever the case of its letters. For example:</source>
+        <translation>A picture or caption file in Bin/Image, or a sound in Bin/Melody, put there by hand is used as well, instead of the pack&apos;s file of the same name, whatever the case of its letters. For example:</translation>
+    </message>
+    <message>
+        <source>Then the media pack: Bin in the folder the game starts in when it has one, otherwise the pack installed with the game.</source>
+        <translation>Then the media pack: Bin in the folder the game starts in when it has one, otherwise the pack installed with the game.</translation>
+    </message>
+    <message>
+        <source>In use: %1</source>
+        <translation>In use: %1</translation>
+    </message>
+    <message>
+        <source>None found in %1.</source>
+        <translation>None found in %1.</translation>
+    </message>
+    <message>
+        <source> nor </source>
+        <translation> nor </translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unknown option &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--export-class needs a FOLDER and a FILE.</source>
+        <translation>--export-class needs a FOLDER and a FILE.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unexpected argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos;: uk, ru, en or auto.</source>
+        <translation>Unknown language &apos;%1&apos;: uk, ru, en or auto.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Usage:</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>options</translation>
+    </message>
+    <message>
+        <source>%1: the multiplication table from 2 to 9, for children.</source>
+        <translation>%1: the multiplication table from 2 to 9, for children.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>The options every Qt program understands, such as -platform, work too.</source>
+        <translation>The options every Qt program understands, such as -platform, work too.</translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Keys:</translation>
+    </message>
+    <message>
+        <source>Pictures and sounds:</source>
+        <translation>Pictures and sounds:</translation>
+    </message>
+    <message>
+        <source>The manual page zorvik(6) lists every file name.</source>
+        <translation>The manual page zorvik(6) lists every file name.</translation>
+    </message>
+    <message>
+        <source>See zorvik --help.</source>
+        <translation>See zorvik --help.</translation>
+    </message>
+    <message>
+        <source>No class folder: the game makes no copies for the teacher.</source>
+        <translation>No class folder: the game makes no copies for the teacher.</translation>
+    </message>
+    <message>
+        <source>Each child&apos;s record is copied to %1</source>
+        <translation>Each child&apos;s record is copied to %1</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was changed.</source>
+        <translation>%1. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Speak LANGUAGE: uk, ru or en; auto takes the desktop&apos;s language when it is one of them. The game starts in it, and the menu&apos;s first click still chooses for the run; the grown-ups&apos; windows and these lines speak it too, and without it the desktop&apos;s language, else English.</source>
+        <translation>Speak LANGUAGE: uk, ru or en; auto takes the desktop&apos;s language when it is one of them. The game starts in it, and the menu&apos;s first click still chooses for the run; the grown-ups&apos; windows and these lines speak it too, and without it the desktop&apos;s language, else English.</translation>
+    </message>
+</context>
+<context>
+    <name>Display</name>
+    <message>
+        <source>%1 not set</source>
+        <translation>%1 not set</translation>
+    </message>
+    <message>
+        <source>no graphical display to open the window on (%1, %2); start the game from the desktop</source>
+        <translation>no graphical display to open the window on (%1, %2); start the game from the desktop</translation>
+    </message>
+    <message>
+        <source>Qt could not start: %1</source>
+        <translation>Qt could not start: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Exports</name>
+    <message>
+        <source>the class folder %1 cannot be read: %2</source>
+        <translation>the class folder %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>no progress record could be read in %1</source>
+        <translation>no progress record could be read in %1</translation>
+    </message>
+    <message>
+        <source>the class cannot be written to %1: %2</source>
+        <translation>the class cannot be written to %1: %2</translation>
+    </message>
+    <message>
+        <source>the progress record %1 cannot be read: %2</source>
+        <translation>the progress record %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>the progress cannot be written to %1: %2</source>
+        <translation>the progress cannot be written to %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds a copy of another record and is left as it is; --replace writes over it</source>
+        <translation>%1 holds a copy of another record and is left as it is; --replace writes over it</translation>
+    </message>
+    <message>
+        <source>the record cannot be copied to %1: %2</source>
+        <translation>the record cannot be copied to %1: %2</translation>
+    </message>
+    <message>
+        <source>the record has no answers for the player &apos;%1&apos;, nor for anyone else yet</source>
+        <translation>the record has no answers for the player &apos;%1&apos;, nor for anyone else yet</translation>
+    </message>
+    <message>
+        <source>the player without a name (no --player)</source>
+        <translation>the player without a name (no --player)</translation>
+    </message>
+    <message>
+        <source>the record has no answers for the player &apos;%1&apos;; it has answers for %2</source>
+        <translation>the record has no answers for the player &apos;%1&apos;; it has answers for %2</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Download this and other programs on the </source>
@@ -172,6 +492,160 @@
     <message>
         <source>English</source>
         <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPlaces</name>
+    <message>
+        <source> nor in </source>
+        <translation> nor in </translation>
+    </message>
+    <message>
+        <source>no media pack in %1, so the game plays without its pictures and sounds; start it in a folder that holds Bin, or reinstall the package</source>
+        <translation>no media pack in %1, so the game plays without its pictures and sounds; start it in a folder that holds Bin, or reinstall the package</translation>
+    </message>
+</context>
+<context>
+    <name>OwnMedia</name>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <translation>%1 cannot be made: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>a caption is one line of text</source>
+        <translation>a caption is one line of text</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>the text is not UTF-8</translation>
+    </message>
+    <message>
+        <source>caption files are written in windows-1251, which has no %1 (%2)</source>
+        <translation>caption files are written in windows-1251, which has no %1 (%2)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1. Given back to the game: %2</source>
+        <translation>%1. Given back to the game: %2</translation>
+    </message>
+    <message>
+        <source>%1; still yours: %2</source>
+        <translation>%1; still yours: %2</translation>
+    </message>
+    <message>
+        <source>the Russian caption</source>
+        <translation>the Russian caption</translation>
+    </message>
+    <message>
+        <source>the English caption</source>
+        <translation>the English caption</translation>
+    </message>
+    <message>
+        <source>the Ukrainian caption</source>
+        <translation>the Ukrainian caption</translation>
+    </message>
+    <message>
+        <source>Caption %1 in Russian is now yours</source>
+        <translation>Caption %1 in Russian is now yours</translation>
+    </message>
+    <message>
+        <source>Caption %1 in English is now yours</source>
+        <translation>Caption %1 in English is now yours</translation>
+    </message>
+    <message>
+        <source>Caption %1 in Ukrainian is now yours</source>
+        <translation>Caption %1 in Ukrainian is now yours</translation>
+    </message>
+    <message>
+        <source>there is no number %1 here; the numbers go from 0 to %2</source>
+        <translation>there is no number %1 here; the numbers go from 0 to %2</translation>
+    </message>
+    <message>
+        <source>%1, so there is no folder for your own files</source>
+        <translation>%1, so there is no folder for your own files</translation>
+    </message>
+    <message>
+        <source>%1 is the media pack&apos;s folder, which is never written</source>
+        <translation>%1 is the media pack&apos;s folder, which is never written</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed: %2</source>
+        <translation>%1 cannot be removed: %2</translation>
+    </message>
+    <message>
+        <source>the picture is empty</source>
+        <translation>the picture is empty</translation>
+    </message>
+    <message>
+        <source>Picture %1 is now yours</source>
+        <translation>Picture %1 is now yours</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the game can read: %2</source>
+        <translation>%1 is not a picture the game can read: %2</translation>
+    </message>
+    <message>
+        <source>no media pack in %1, whose other captions must stand beside yours; start zorvik in a folder that holds Bin, or reinstall the package</source>
+        <translation>no media pack in %1, whose other captions must stand beside yours; start zorvik in a folder that holds Bin, or reinstall the package</translation>
+    </message>
+    <message>
+        <source>Melody %1 is now yours</source>
+        <translation>Melody %1 is now yours</translation>
+    </message>
+    <message>
+        <source>the picture</source>
+        <translation>the picture</translation>
+    </message>
+    <message>
+        <source>the melody</source>
+        <translation>the melody</translation>
+    </message>
+    <message>
+        <source>Picture %1, its melody and its captions are the game&apos;s again</source>
+        <translation>Picture %1, its melody and its captions are the game&apos;s again</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB</source>
+        <translation>%1 is larger than %2 MB</translation>
+    </message>
+    <message>
+        <source>%1 is not a sound the game can read (WAV, FLAC, Ogg Vorbis and more): %2</source>
+        <translation>%1 is not a sound the game can read (WAV, FLAC, Ogg Vorbis and more): %2</translation>
+    </message>
+    <message>
+        <source>%1 has a sample rate of %2 Hz, which the game does not take</source>
+        <translation>%1 has a sample rate of %2 Hz, which the game does not take</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 minutes</source>
+        <translation>%1 is longer than %2 minutes</translation>
+    </message>
+    <message>
+        <source>%1 holds no sound</source>
+        <translation>%1 holds no sound</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the game can read (JPEG, PNG and more): %2</source>
+        <translation>%1 is not a picture the game can read (JPEG, PNG and more): %2</translation>
     </message>
 </context>
 <context>
@@ -448,6 +922,55 @@
     </message>
 </context>
 <context>
+    <name>Record</name>
+    <message>
+        <source>no folder for the progress record: %1</source>
+        <translation>no folder for the progress record: %1</translation>
+    </message>
+    <message>
+        <source>the progress record %1 cannot be written: %2</source>
+        <translation>the progress record %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>%1; play goes on</source>
+        <translation>%1; play goes on</translation>
+    </message>
+    <message>
+        <source>the progress record %1 could not be read (%2); it was moved to %3 and a new record started</source>
+        <translation>the progress record %1 could not be read (%2); it was moved to %3 and a new record started</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the class folder must be given by its whole path, from /: %1</source>
+        <translation>the class folder must be given by its whole path, from /: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 is not a folder</translation>
+    </message>
+    <message>
+        <source>the setting cannot be written to %1</source>
+        <translation>the setting cannot be written to %1</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>no sound: %1</source>
+        <translation>no sound: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a sound module of the game</source>
+        <translation>%1 is not a sound module of the game</translation>
+    </message>
+    <message>
+        <source>%1 was built for sound interface %2, the game needs %3</source>
+        <translation>%1 was built for sound interface %2, the game needs %3</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>Right!</source>
@@ -492,6 +1015,13 @@
     <message>
         <source>Background</source>
         <translation>Background</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolders</name>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME is set to an absolute path (a relative one is ignored, as the XDG rules say)</source>
+        <translation>neither XDG_DATA_HOME nor HOME is set to an absolute path (a relative one is ignored, as the XDG rules say)</translation>
     </message>
 </context>
 </TS>

@@ -89,6 +89,326 @@
     </message>
 </context>
 <context>
+    <name>ClassCopies</name>
+    <message>
+        <source>the folder is not there</source>
+        <translation>папки нет</translation>
+    </message>
+    <message>
+        <source>no copy for the teacher in %1: %2; play goes on, and the copy is made at the next table&apos;s end or start</source>
+        <translation>копия для учителя в %1 не сделана: %2; игра продолжается, а копия будет сделана в конце или в начале следующей таблицы</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Показать эту справку и завершить.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Показать версию и завершить.</translation>
+    </message>
+    <message>
+        <source>Start in the classroom view: the window scaled up to fill the screen. F11 switches the view on and off, Escape leaves it.</source>
+        <translation>Начать в виде для класса: окно, увеличенное на весь экран. F11 включает и выключает этот вид, Escape выходит из него.</translation>
+    </message>
+    <message>
+        <source>Show what the child has learnt instead of the game: every fact of the tables, how often it was answered and how well, kept up to date while the game plays; the child&apos;s time for an answer, and a practice round to start.</source>
+        <translation>Показать вместо игры, что ребёнок уже выучил: каждый пример таблиц, как часто и как хорошо на него отвечали, обновляется, пока идёт игра; время ребёнка на ответ и тренировку, которую можно начать.</translation>
+    </message>
+    <message>
+        <source>Write the record of answers as CSV, one line a fact, to FILE (&apos;-&apos; for standard output) and end. Needs no display.</source>
+        <translation>Записать ответы как CSV, строка на пример, в FILE (&apos;-&apos; — стандартный вывод) и завершить. Дисплей не нужен.</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s pictures with their captions and melodies, and put your own in their place, instead of the game.</source>
+        <translation>Показать вместо игры картинки игры с подписями и мелодиями и поставить на их место свои.</translation>
+    </message>
+    <message>
+        <source>Make picture N (0 to 39) your own picture from FILE: JPEG, PNG or another kind, cut to its middle square. Give FILE after N. Needs no display.</source>
+        <translation>Сделать картинкой N (от 0 до 39) вашу картинку из FILE: JPEG, PNG или другой формат, обрезанную до квадрата посередине. FILE указывайте после N. Дисплей не нужен.</translation>
+    </message>
+    <message>
+        <source>Make the slideshow caption of picture N your own TEXT in the language uk, ru or en. Give the language and TEXT after N. Needs no display.</source>
+        <translation>Сделать подписью картинки N в показе слайдов ваш TEXT на языке uk, ru или en. Язык и TEXT указывайте после N. Дисплей не нужен.</translation>
+    </message>
+    <message>
+        <source>Make the melody of picture N (0 to 37) your own tune from FILE: WAV, FLAC, Ogg Vorbis or another kind, levelled to the game&apos;s loudness. Give FILE after N. Needs no display.</source>
+        <translation>Сделать мелодией картинки N (от 0 до 37) вашу мелодию из FILE: WAV, FLAC, Ogg Vorbis или другой формат, выровненную по громкости игры. FILE указывайте после N. Дисплей не нужен.</translation>
+    </message>
+    <message>
+        <source>Give picture N back its picture, melody and captions from the game. Needs no display.</source>
+        <translation>Вернуть картинке N её картинку, мелодию и подписи из игры. Дисплей не нужен.</translation>
+    </message>
+    <message>
+        <source>Write a copy of the record to FILE to take to a teacher, and end: the whole record, or with --player only that child&apos;s answers. Into a FOLDER it goes as the child&apos;s name and the record&apos;s id: Anna-3f9c2a.sqlite.</source>
+        <translation>Записать копию записи в FILE, чтобы отнести учителю, и завершить: всю запись или с --player только ответы этого ребёнка. В FOLDER она ложится под именем ребёнка и кодом записи: Anna-3f9c2a.sqlite.</translation>
+    </message>
+    <message>
+        <source>With --export-record, write over a FILE that holds a copy of another record too; without it such a FILE is left as it is.</source>
+        <translation>С --export-record записать и поверх FILE, в котором лежит копия другой записи; без этого такой FILE остаётся как есть.</translation>
+    </message>
+    <message>
+        <source>Show a teacher&apos;s class: every record in FOLDER and its subfolders, a row a child. Only reads them.</source>
+        <translation>Показать класс учителя: каждую запись в FOLDER и его подпапках, строка на ребёнка. Записи только читаются.</translation>
+    </message>
+    <message>
+        <source>Write the class in FOLDER as CSV, one line a child and fact, to the FILE that follows (&apos;-&apos; for standard output) and end.</source>
+        <translation>Записать класс из FOLDER как CSV, строка на ребёнка и пример, в FILE, который идёт дальше (&apos;-&apos; — стандартный вывод), и завершить.</translation>
+    </message>
+    <message>
+        <source>Copy each child&apos;s record into FOLDER, the school&apos;s shared folder, after every table, practice round and final, and when the game closes; &quot;&quot; stops the copies. Written to ~/.config/zorvik/zorvik.conf; [class] folder= in /etc/xdg/zorvik/zorvik.conf sets it for every account.</source>
+        <translation>Копировать запись каждого ребёнка в FOLDER, общую папку школы, после каждой таблицы, тренировки и финала и когда игра закрывается; &quot;&quot; прекращает копии. Записывается в ~/.config/zorvik/zorvik.conf; [class] folder= в /etc/xdg/zorvik/zorvik.conf задаёт её для всех учётных записей.</translation>
+    </message>
+    <message>
+        <source>Keep a record of its own for the child called NAME, for families who share one account.</source>
+        <translation>Вести отдельную запись для ребёнка по имени NAME — для семей, у которых одна учётная запись на всех.</translation>
+    </message>
+    <message>
+        <source>Play practice rounds: nine facts at a time from the child&apos;s record, the ones answered wrong or due for review first, instead of the tables.</source>
+        <translation>Играть тренировки вместо таблиц: по девять примеров из записи ребёнка, сначала те, где были ошибки или которые пора повторить.</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>The question, the cells, the message and Next/Return, in turn.</source>
+        <translation>По очереди вопрос, клетки, сообщение и кнопка «Перейти»/«Вернуться».</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Стрелки</translation>
+    </message>
+    <message>
+        <source>Along the board&apos;s rows and columns, from number to number.</source>
+        <translation>По строкам и столбцам доски, от числа к числу.</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Пробел</translation>
+    </message>
+    <message>
+        <source>Presses the cell or the button with the focus.</source>
+        <translation>Нажимает клетку или кнопку, на которой фокус.</translation>
+    </message>
+    <message>
+        <source>A number, Enter</source>
+        <translation>Число, Enter</translation>
+    </message>
+    <message>
+        <source>Answers with the cell that carries the number; Escape clears what was typed.</source>
+        <translation>Отвечает клеткой с этим числом; Escape стирает набранное.</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Presses Next/Return while a message shows.</source>
+        <translation>Нажимает «Перейти»/«Вернуться», пока видно сообщение.</translation>
+    </message>
+    <message>
+        <source>Switches the classroom view on and off; Escape leaves it.</source>
+        <translation>Включает и выключает вид для класса; Escape выходит из него.</translation>
+    </message>
+    <message>
+        <source>Closes the game.</source>
+        <translation>Закрывает игру.</translation>
+    </message>
+    <message>
+        <source>Two keys work so on purpose, for a child who plays by keyboard: the question is the first Tab stop, so a screen reader reads it first, and Enter presses Next/Return while a message shows, wherever the focus is.</source>
+        <translation>Две клавиши нарочно работают так для ребёнка, который играет с клавиатуры: вопрос — первая остановка Tab, поэтому экранный диктор читает его первым, а Enter нажимает «Перейти»/«Вернуться», пока видно сообщение, где бы ни был фокус.</translation>
+    </message>
+    <message>
+        <source>Give one change at a time.</source>
+        <translation>Указывайте одно изменение за раз.</translation>
+    </message>
+    <message>
+        <source>%1 takes a picture number from 0 to %2, not &apos;%3&apos;.</source>
+        <translation>%1 требует номер картинки от 0 до %2, а не &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>%1 N takes a language (uk, ru or en) and the caption.</source>
+        <translation>%1 N требует язык (uk, ru или en) и подпись.</translation>
+    </message>
+    <message>
+        <source>%1 N takes nothing more.</source>
+        <translation>%1 N больше ничего не требует.</translation>
+    </message>
+    <message>
+        <source>%1 N takes one file.</source>
+        <translation>%1 N требует один файл.</translation>
+    </message>
+    <message>
+        <source>Captions are in uk, ru or en, not &apos;%1&apos;.</source>
+        <translation>Подписи бывают uk, ru или en, а не &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Your own pictures and sounds: none, as %1.</source>
+        <translation>Ваши картинки и звуки: нет, так как %1.</translation>
+    </message>
+    <message>
+        <source>Your own pictures and sounds, first. zorvik --pictures shows every picture with its caption and melody and puts yours in their place; so do, from a script, --set-picture, --set-caption, --set-melody and --reset. They keep your files in %1, which no package install or upgrade ever touches.</source>
+        <translation>Сначала ваши картинки и звуки. zorvik --pictures показывает каждую картинку с подписью и мелодией и ставит ваши на их место; так же, из скрипта, --set-picture, --set-caption, --set-melody и --reset. Они хранят ваши файлы в %1, которого не касается ни одна установка или обновление пакета.</translation>
+    </message>
+    <message>
+        <source>A picture or caption file in Bin/Image, or a sound in Bin/Melody, put there by hand is used as well, instead of the pack&apos;s file of the same name, whatever the case of its letters. For example:</source>
+        <translation>Картинка или файл подписей в Bin/Image или звук в Bin/Melody, положенные туда вручную, тоже идут в игру вместо файла набора с тем же именем, какими бы буквами, большими или маленькими, оно ни было написано. Например:</translation>
+    </message>
+    <message>
+        <source>Then the media pack: Bin in the folder the game starts in when it has one, otherwise the pack installed with the game.</source>
+        <translation>Затем набор медиа: Bin в папке, где запускается игра, если он там есть, иначе набор, установленный вместе с игрой.</translation>
+    </message>
+    <message>
+        <source>In use: %1</source>
+        <translation>Используется: %1</translation>
+    </message>
+    <message>
+        <source>None found in %1.</source>
+        <translation>Не найден ни в %1.</translation>
+    </message>
+    <message>
+        <source> nor </source>
+        <translation>, ни в </translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Неизвестный параметр &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--export-class needs a FOLDER and a FILE.</source>
+        <translation>--export-class требует FOLDER и FILE.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Лишний аргумент &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos;: uk, ru, en or auto.</source>
+        <translation>Неизвестный язык &apos;%1&apos;: uk, ru, en или auto.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Использование:</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>параметры</translation>
+    </message>
+    <message>
+        <source>%1: the multiplication table from 2 to 9, for children.</source>
+        <translation>%1: таблица умножения от 2 до 9 для детей.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>The options every Qt program understands, such as -platform, work too.</source>
+        <translation>Работают и параметры, которые понимает каждая программа на Qt, например -platform.</translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Клавиши:</translation>
+    </message>
+    <message>
+        <source>Pictures and sounds:</source>
+        <translation>Картинки и звуки:</translation>
+    </message>
+    <message>
+        <source>The manual page zorvik(6) lists every file name.</source>
+        <translation>Страница руководства zorvik(6) называет каждое имя файла.</translation>
+    </message>
+    <message>
+        <source>See zorvik --help.</source>
+        <translation>См. zorvik --help.</translation>
+    </message>
+    <message>
+        <source>No class folder: the game makes no copies for the teacher.</source>
+        <translation>Папки класса нет: игра не делает копий для учителя.</translation>
+    </message>
+    <message>
+        <source>Each child&apos;s record is copied to %1</source>
+        <translation>Запись каждого ребёнка копируется в %1</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was changed.</source>
+        <translation>%1. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Speak LANGUAGE: uk, ru or en; auto takes the desktop&apos;s language when it is one of them. The game starts in it, and the menu&apos;s first click still chooses for the run; the grown-ups&apos; windows and these lines speak it too, and without it the desktop&apos;s language, else English.</source>
+        <translation>Говорить на языке LANGUAGE: uk, ru или en; auto берёт язык рабочего стола, если это один из них. Игра начинается на этом языке, а первый щелчок в меню всё равно выбирает язык на весь запуск; окна для взрослых и эти строки тоже говорят на нём, а без него — на языке рабочего стола, иначе по-английски.</translation>
+    </message>
+</context>
+<context>
+    <name>Display</name>
+    <message>
+        <source>%1 not set</source>
+        <translation>%1 не задан</translation>
+    </message>
+    <message>
+        <source>no graphical display to open the window on (%1, %2); start the game from the desktop</source>
+        <translation>нет графического дисплея, чтобы открыть окно (%1, %2); запустите игру с рабочего стола</translation>
+    </message>
+    <message>
+        <source>Qt could not start: %1</source>
+        <translation>Qt не удалось запуститься: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Exports</name>
+    <message>
+        <source>the class folder %1 cannot be read: %2</source>
+        <translation>папку класса %1 не удаётся прочитать: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 не удаётся прочитать: %2</translation>
+    </message>
+    <message>
+        <source>no progress record could be read in %1</source>
+        <translation>в %1 не удалось прочитать ни одной записи успехов</translation>
+    </message>
+    <message>
+        <source>the class cannot be written to %1: %2</source>
+        <translation>класс не удаётся записать в %1: %2</translation>
+    </message>
+    <message>
+        <source>the progress record %1 cannot be read: %2</source>
+        <translation>запись успехов %1 не удаётся прочитать: %2</translation>
+    </message>
+    <message>
+        <source>the progress cannot be written to %1: %2</source>
+        <translation>успехи не удаётся записать в %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds a copy of another record and is left as it is; --replace writes over it</source>
+        <translation>в %1 лежит копия другой записи, и она оставлена как есть; --replace запишет поверх неё</translation>
+    </message>
+    <message>
+        <source>the record cannot be copied to %1: %2</source>
+        <translation>запись не удаётся скопировать в %1: %2</translation>
+    </message>
+    <message>
+        <source>the record has no answers for the player &apos;%1&apos;, nor for anyone else yet</source>
+        <translation>в записи нет ответов игрока &apos;%1&apos;, как и никого другого пока</translation>
+    </message>
+    <message>
+        <source>the player without a name (no --player)</source>
+        <translation>игрока без имени (без --player)</translation>
+    </message>
+    <message>
+        <source>the record has no answers for the player &apos;%1&apos;; it has answers for %2</source>
+        <translation>в записи нет ответов игрока &apos;%1&apos;; в ней есть ответы для %2</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Download this and other programs on the </source>
@@ -172,6 +492,160 @@
     <message>
         <source>English</source>
         <translation>Английский</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPlaces</name>
+    <message>
+        <source> nor in </source>
+        <translation>, ни в </translation>
+    </message>
+    <message>
+        <source>no media pack in %1, so the game plays without its pictures and sounds; start it in a folder that holds Bin, or reinstall the package</source>
+        <translation>нет набора медиа в %1, поэтому игра идёт без своих картинок и звуков; запустите её в папке, где есть Bin, или переустановите пакет</translation>
+    </message>
+</context>
+<context>
+    <name>OwnMedia</name>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <translation>%1 не удаётся создать: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 не удаётся записать: %2</translation>
+    </message>
+    <message>
+        <source>a caption is one line of text</source>
+        <translation>подпись — это одна строка текста</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>текст не в UTF-8</translation>
+    </message>
+    <message>
+        <source>caption files are written in windows-1251, which has no %1 (%2)</source>
+        <translation>файлы подписей записываются в windows-1251, где нет %1 (%2)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> и </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1. Given back to the game: %2</source>
+        <translation>%1. Возвращено игре: %2</translation>
+    </message>
+    <message>
+        <source>%1; still yours: %2</source>
+        <translation>%1; всё ещё ваше: %2</translation>
+    </message>
+    <message>
+        <source>the Russian caption</source>
+        <translation>русская подпись</translation>
+    </message>
+    <message>
+        <source>the English caption</source>
+        <translation>английская подпись</translation>
+    </message>
+    <message>
+        <source>the Ukrainian caption</source>
+        <translation>украинская подпись</translation>
+    </message>
+    <message>
+        <source>Caption %1 in Russian is now yours</source>
+        <translation>Русская подпись %1 теперь ваша</translation>
+    </message>
+    <message>
+        <source>Caption %1 in English is now yours</source>
+        <translation>Английская подпись %1 теперь ваша</translation>
+    </message>
+    <message>
+        <source>Caption %1 in Ukrainian is now yours</source>
+        <translation>Украинская подпись %1 теперь ваша</translation>
+    </message>
+    <message>
+        <source>there is no number %1 here; the numbers go from 0 to %2</source>
+        <translation>номера %1 здесь нет; номера идут от 0 до %2</translation>
+    </message>
+    <message>
+        <source>%1, so there is no folder for your own files</source>
+        <translation>%1, поэтому папки для ваших файлов нет</translation>
+    </message>
+    <message>
+        <source>%1 is the media pack&apos;s folder, which is never written</source>
+        <translation>%1 — папка набора медиа, в неё никогда не записывают</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed: %2</source>
+        <translation>%1 не удаётся удалить: %2</translation>
+    </message>
+    <message>
+        <source>the picture is empty</source>
+        <translation>картинка пустая</translation>
+    </message>
+    <message>
+        <source>Picture %1 is now yours</source>
+        <translation>Картинка %1 теперь ваша</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the game can read: %2</source>
+        <translation>%1 — не картинка, которую игра может прочитать: %2</translation>
+    </message>
+    <message>
+        <source>no media pack in %1, whose other captions must stand beside yours; start zorvik in a folder that holds Bin, or reinstall the package</source>
+        <translation>нет набора медиа в %1, а его другие подписи должны стоять рядом с вашими; запустите zorvik в папке, где есть Bin, или переустановите пакет</translation>
+    </message>
+    <message>
+        <source>Melody %1 is now yours</source>
+        <translation>Мелодия %1 теперь ваша</translation>
+    </message>
+    <message>
+        <source>the picture</source>
+        <translation>картинка</translation>
+    </message>
+    <message>
+        <source>the melody</source>
+        <translation>мелодия</translation>
+    </message>
+    <message>
+        <source>Picture %1, its melody and its captions are the game&apos;s again</source>
+        <translation>Картинка %1, её мелодия и подписи снова из игры</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 не удаётся прочитать: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB</source>
+        <translation>%1 больше %2 МБ</translation>
+    </message>
+    <message>
+        <source>%1 is not a sound the game can read (WAV, FLAC, Ogg Vorbis and more): %2</source>
+        <translation>%1 — не звук, который игра может прочитать (WAV, FLAC, Ogg Vorbis и другие): %2</translation>
+    </message>
+    <message>
+        <source>%1 has a sample rate of %2 Hz, which the game does not take</source>
+        <translation>у %1 частота дискретизации %2 Гц, которую игра не принимает</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 minutes</source>
+        <translation>%1 длиннее %2 мин</translation>
+    </message>
+    <message>
+        <source>%1 holds no sound</source>
+        <translation>в %1 нет звука</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the game can read (JPEG, PNG and more): %2</source>
+        <translation>%1 — не картинка, которую игра может прочитать (JPEG, PNG и другие): %2</translation>
     </message>
 </context>
 <context>
@@ -449,6 +923,55 @@
     </message>
 </context>
 <context>
+    <name>Record</name>
+    <message>
+        <source>no folder for the progress record: %1</source>
+        <translation>нет папки для записи успехов: %1</translation>
+    </message>
+    <message>
+        <source>the progress record %1 cannot be written: %2</source>
+        <translation>запись успехов %1 не удаётся записать: %2</translation>
+    </message>
+    <message>
+        <source>%1; play goes on</source>
+        <translation>%1; игра продолжается</translation>
+    </message>
+    <message>
+        <source>the progress record %1 could not be read (%2); it was moved to %3 and a new record started</source>
+        <translation>запись успехов %1 не удалось прочитать (%2); она перенесена в %3 и начата новая запись</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the class folder must be given by its whole path, from /: %1</source>
+        <translation>папку класса нужно указать полным путём, от /: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 — не папка</translation>
+    </message>
+    <message>
+        <source>the setting cannot be written to %1</source>
+        <translation>настройку не удаётся записать в %1</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>no sound: %1</source>
+        <translation>без звука: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a sound module of the game</source>
+        <translation>%1 — не звуковой модуль игры</translation>
+    </message>
+    <message>
+        <source>%1 was built for sound interface %2, the game needs %3</source>
+        <translation>%1 собран для звукового интерфейса %2, а игре нужен %3</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>Right!</source>
@@ -493,6 +1016,13 @@
     <message>
         <source>Background</source>
         <translation>Фон</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolders</name>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME is set to an absolute path (a relative one is ignored, as the XDG rules say)</source>
+        <translation>ни XDG_DATA_HOME, ни HOME не заданы абсолютным путём (относительный не учитывается, как говорят правила XDG)</translation>
     </message>
 </context>
 </TS>

@@ -89,6 +89,326 @@
     </message>
 </context>
 <context>
+    <name>ClassCopies</name>
+    <message>
+        <source>the folder is not there</source>
+        <translation>теки немає</translation>
+    </message>
+    <message>
+        <source>no copy for the teacher in %1: %2; play goes on, and the copy is made at the next table&apos;s end or start</source>
+        <translation>копію для вчителя в %1 не зроблено: %2; гра триває, а копію буде зроблено наприкінці або на початку наступної таблиці</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Показати цю довідку й завершити.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Показати версію й завершити.</translation>
+    </message>
+    <message>
+        <source>Start in the classroom view: the window scaled up to fill the screen. F11 switches the view on and off, Escape leaves it.</source>
+        <translation>Почати у вигляді для класу: вікно, збільшене на весь екран. F11 вмикає й вимикає цей вигляд, Escape виходить із нього.</translation>
+    </message>
+    <message>
+        <source>Show what the child has learnt instead of the game: every fact of the tables, how often it was answered and how well, kept up to date while the game plays; the child&apos;s time for an answer, and a practice round to start.</source>
+        <translation>Показати замість гри, що дитина вже вивчила: кожен приклад таблиць, як часто й як добре на нього відповідали, оновлюється, поки гра йде; час дитини на відповідь і тренування, яке можна почати.</translation>
+    </message>
+    <message>
+        <source>Write the record of answers as CSV, one line a fact, to FILE (&apos;-&apos; for standard output) and end. Needs no display.</source>
+        <translation>Записати відповіді як CSV, рядок на приклад, у FILE (&apos;-&apos; — стандартний вивід) і завершити. Дисплей не потрібен.</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s pictures with their captions and melodies, and put your own in their place, instead of the game.</source>
+        <translation>Показати замість гри малюнки гри з підписами й мелодіями та поставити на їхнє місце свої.</translation>
+    </message>
+    <message>
+        <source>Make picture N (0 to 39) your own picture from FILE: JPEG, PNG or another kind, cut to its middle square. Give FILE after N. Needs no display.</source>
+        <translation>Зробити малюнком N (від 0 до 39) ваш малюнок із FILE: JPEG, PNG чи інший формат, обрізаний до квадрата посередині. FILE вказуйте після N. Дисплей не потрібен.</translation>
+    </message>
+    <message>
+        <source>Make the slideshow caption of picture N your own TEXT in the language uk, ru or en. Give the language and TEXT after N. Needs no display.</source>
+        <translation>Зробити підписом малюнка N у показі слайдів ваш TEXT мовою uk, ru чи en. Мову й TEXT вказуйте після N. Дисплей не потрібен.</translation>
+    </message>
+    <message>
+        <source>Make the melody of picture N (0 to 37) your own tune from FILE: WAV, FLAC, Ogg Vorbis or another kind, levelled to the game&apos;s loudness. Give FILE after N. Needs no display.</source>
+        <translation>Зробити мелодією малюнка N (від 0 до 37) вашу мелодію з FILE: WAV, FLAC, Ogg Vorbis чи інший формат, вирівняну за гучністю гри. FILE вказуйте після N. Дисплей не потрібен.</translation>
+    </message>
+    <message>
+        <source>Give picture N back its picture, melody and captions from the game. Needs no display.</source>
+        <translation>Повернути малюнку N його малюнок, мелодію й підписи з гри. Дисплей не потрібен.</translation>
+    </message>
+    <message>
+        <source>Write a copy of the record to FILE to take to a teacher, and end: the whole record, or with --player only that child&apos;s answers. Into a FOLDER it goes as the child&apos;s name and the record&apos;s id: Anna-3f9c2a.sqlite.</source>
+        <translation>Записати копію запису у FILE, щоб віднести вчителеві, і завершити: увесь запис або з --player лише відповіді цієї дитини. У FOLDER вона лягає під ім&apos;ям дитини та кодом запису: Anna-3f9c2a.sqlite.</translation>
+    </message>
+    <message>
+        <source>With --export-record, write over a FILE that holds a copy of another record too; without it such a FILE is left as it is.</source>
+        <translation>З --export-record записати й поверх FILE, у якому лежить копія іншого запису; без цього такий FILE лишається як є.</translation>
+    </message>
+    <message>
+        <source>Show a teacher&apos;s class: every record in FOLDER and its subfolders, a row a child. Only reads them.</source>
+        <translation>Показати клас учителя: кожен запис у FOLDER і його підтеках, рядок на дитину. Записи лише читаються.</translation>
+    </message>
+    <message>
+        <source>Write the class in FOLDER as CSV, one line a child and fact, to the FILE that follows (&apos;-&apos; for standard output) and end.</source>
+        <translation>Записати клас із FOLDER як CSV, рядок на дитину й приклад, у FILE, що йде далі (&apos;-&apos; — стандартний вивід), і завершити.</translation>
+    </message>
+    <message>
+        <source>Copy each child&apos;s record into FOLDER, the school&apos;s shared folder, after every table, practice round and final, and when the game closes; &quot;&quot; stops the copies. Written to ~/.config/zorvik/zorvik.conf; [class] folder= in /etc/xdg/zorvik/zorvik.conf sets it for every account.</source>
+        <translation>Копіювати запис кожної дитини у FOLDER, спільну теку школи, після кожної таблиці, тренування й фіналу та коли гра закривається; &quot;&quot; припиняє копії. Записується в ~/.config/zorvik/zorvik.conf; [class] folder= у /etc/xdg/zorvik/zorvik.conf задає її для всіх облікових записів.</translation>
+    </message>
+    <message>
+        <source>Keep a record of its own for the child called NAME, for families who share one account.</source>
+        <translation>Вести окремий запис для дитини на ім&apos;я NAME — для родин, що мають один обліковий запис на всіх.</translation>
+    </message>
+    <message>
+        <source>Play practice rounds: nine facts at a time from the child&apos;s record, the ones answered wrong or due for review first, instead of the tables.</source>
+        <translation>Грати тренування замість таблиць: по дев&apos;ять прикладів із запису дитини, спершу ті, де були помилки або які пора повторити.</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>The question, the cells, the message and Next/Return, in turn.</source>
+        <translation>По черзі питання, клітинки, повідомлення й кнопка «Перейти»/«Повернутись».</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Стрілки</translation>
+    </message>
+    <message>
+        <source>Along the board&apos;s rows and columns, from number to number.</source>
+        <translation>Рядками й стовпцями дошки, від числа до числа.</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Пробіл</translation>
+    </message>
+    <message>
+        <source>Presses the cell or the button with the focus.</source>
+        <translation>Натискає клітинку чи кнопку, на якій фокус.</translation>
+    </message>
+    <message>
+        <source>A number, Enter</source>
+        <translation>Число, Enter</translation>
+    </message>
+    <message>
+        <source>Answers with the cell that carries the number; Escape clears what was typed.</source>
+        <translation>Відповідає клітинкою з цим числом; Escape стирає набране.</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Presses Next/Return while a message shows.</source>
+        <translation>Натискає «Перейти»/«Повернутись», поки видно повідомлення.</translation>
+    </message>
+    <message>
+        <source>Switches the classroom view on and off; Escape leaves it.</source>
+        <translation>Вмикає й вимикає вигляд для класу; Escape виходить із нього.</translation>
+    </message>
+    <message>
+        <source>Closes the game.</source>
+        <translation>Закриває гру.</translation>
+    </message>
+    <message>
+        <source>Two keys work so on purpose, for a child who plays by keyboard: the question is the first Tab stop, so a screen reader reads it first, and Enter presses Next/Return while a message shows, wherever the focus is.</source>
+        <translation>Дві клавіші навмисно працюють так для дитини, що грає з клавіатури: питання — перша зупинка Tab, тож екранний читач читає його першим, а Enter натискає «Перейти»/«Повернутись», поки видно повідомлення, хоч де фокус.</translation>
+    </message>
+    <message>
+        <source>Give one change at a time.</source>
+        <translation>Вказуйте одну зміну за раз.</translation>
+    </message>
+    <message>
+        <source>%1 takes a picture number from 0 to %2, not &apos;%3&apos;.</source>
+        <translation>%1 потребує номера малюнка від 0 до %2, а не &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>%1 N takes a language (uk, ru or en) and the caption.</source>
+        <translation>%1 N потребує мови (uk, ru чи en) і підпису.</translation>
+    </message>
+    <message>
+        <source>%1 N takes nothing more.</source>
+        <translation>%1 N більше нічого не потребує.</translation>
+    </message>
+    <message>
+        <source>%1 N takes one file.</source>
+        <translation>%1 N потребує одного файлу.</translation>
+    </message>
+    <message>
+        <source>Captions are in uk, ru or en, not &apos;%1&apos;.</source>
+        <translation>Підписи бувають uk, ru чи en, а не &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Your own pictures and sounds: none, as %1.</source>
+        <translation>Ваші малюнки й звуки: немає, бо %1.</translation>
+    </message>
+    <message>
+        <source>Your own pictures and sounds, first. zorvik --pictures shows every picture with its caption and melody and puts yours in their place; so do, from a script, --set-picture, --set-caption, --set-melody and --reset. They keep your files in %1, which no package install or upgrade ever touches.</source>
+        <translation>Спершу ваші малюнки й звуки. zorvik --pictures показує кожен малюнок із підписом і мелодією та ставить ваші на їхнє місце; так само, зі скрипта, --set-picture, --set-caption, --set-melody і --reset. Вони зберігають ваші файли в %1, якого не торкається жодне встановлення чи оновлення пакета.</translation>
+    </message>
+    <message>
+        <source>A picture or caption file in Bin/Image, or a sound in Bin/Melody, put there by hand is used as well, instead of the pack&apos;s file of the same name, whatever the case of its letters. For example:</source>
+        <translation>Малюнок чи файл підписів у Bin/Image або звук у Bin/Melody, покладені туди вручну, теж ідуть у гру замість файлу набору з тим самим ім&apos;ям, хоч якими літерами, великими чи малими, його написано. Наприклад:</translation>
+    </message>
+    <message>
+        <source>Then the media pack: Bin in the folder the game starts in when it has one, otherwise the pack installed with the game.</source>
+        <translation>Потім набір медіа: Bin у теці, де запускається гра, якщо він там є, інакше набір, установлений разом із грою.</translation>
+    </message>
+    <message>
+        <source>In use: %1</source>
+        <translation>Використовується: %1</translation>
+    </message>
+    <message>
+        <source>None found in %1.</source>
+        <translation>Не знайдено ні в %1.</translation>
+    </message>
+    <message>
+        <source> nor </source>
+        <translation>, ні в </translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Невідомий параметр &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--export-class needs a FOLDER and a FILE.</source>
+        <translation>--export-class потребує FOLDER і FILE.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Зайвий аргумент &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos;: uk, ru, en or auto.</source>
+        <translation>Невідома мова &apos;%1&apos;: uk, ru, en чи auto.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Використання:</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>параметри</translation>
+    </message>
+    <message>
+        <source>%1: the multiplication table from 2 to 9, for children.</source>
+        <translation>%1: таблиця множення від 2 до 9 для дітей.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметри:</translation>
+    </message>
+    <message>
+        <source>The options every Qt program understands, such as -platform, work too.</source>
+        <translation>Працюють і параметри, які розуміє кожна програма на Qt, як-от -platform.</translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Клавіші:</translation>
+    </message>
+    <message>
+        <source>Pictures and sounds:</source>
+        <translation>Малюнки й звуки:</translation>
+    </message>
+    <message>
+        <source>The manual page zorvik(6) lists every file name.</source>
+        <translation>Сторінка посібника zorvik(6) називає кожне ім&apos;я файлу.</translation>
+    </message>
+    <message>
+        <source>See zorvik --help.</source>
+        <translation>Див. zorvik --help.</translation>
+    </message>
+    <message>
+        <source>No class folder: the game makes no copies for the teacher.</source>
+        <translation>Теки класу немає: гра не робить копій для вчителя.</translation>
+    </message>
+    <message>
+        <source>Each child&apos;s record is copied to %1</source>
+        <translation>Запис кожної дитини копіюється в %1</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was changed.</source>
+        <translation>%1. Нічого не змінено.</translation>
+    </message>
+    <message>
+        <source>Speak LANGUAGE: uk, ru or en; auto takes the desktop&apos;s language when it is one of them. The game starts in it, and the menu&apos;s first click still chooses for the run; the grown-ups&apos; windows and these lines speak it too, and without it the desktop&apos;s language, else English.</source>
+        <translation>Говорити мовою LANGUAGE: uk, ru чи en; auto бере мову робочого столу, якщо це одна з них. Гра починає цією мовою, а перше клацання в меню все одно вибирає мову на весь запуск; вікна для дорослих і ці рядки теж говорять нею, а без неї — мовою робочого столу, інакше англійською.</translation>
+    </message>
+</context>
+<context>
+    <name>Display</name>
+    <message>
+        <source>%1 not set</source>
+        <translation>%1 не задано</translation>
+    </message>
+    <message>
+        <source>no graphical display to open the window on (%1, %2); start the game from the desktop</source>
+        <translation>немає графічного дисплея, щоб відкрити вікно (%1, %2); запустіть гру з робочого столу</translation>
+    </message>
+    <message>
+        <source>Qt could not start: %1</source>
+        <translation>Qt не вдалося запуститися: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Exports</name>
+    <message>
+        <source>the class folder %1 cannot be read: %2</source>
+        <translation>теку класу %1 не вдається прочитати: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 не вдається прочитати: %2</translation>
+    </message>
+    <message>
+        <source>no progress record could be read in %1</source>
+        <translation>у %1 не вдалося прочитати жодного запису успіхів</translation>
+    </message>
+    <message>
+        <source>the class cannot be written to %1: %2</source>
+        <translation>клас не вдається записати в %1: %2</translation>
+    </message>
+    <message>
+        <source>the progress record %1 cannot be read: %2</source>
+        <translation>запис успіхів %1 не вдається прочитати: %2</translation>
+    </message>
+    <message>
+        <source>the progress cannot be written to %1: %2</source>
+        <translation>успіхи не вдається записати в %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds a copy of another record and is left as it is; --replace writes over it</source>
+        <translation>у %1 лежить копія іншого запису, і її залишено як є; --replace запише поверх неї</translation>
+    </message>
+    <message>
+        <source>the record cannot be copied to %1: %2</source>
+        <translation>запис не вдається скопіювати в %1: %2</translation>
+    </message>
+    <message>
+        <source>the record has no answers for the player &apos;%1&apos;, nor for anyone else yet</source>
+        <translation>у записі немає відповідей гравця &apos;%1&apos;, як і нікого іншого досі</translation>
+    </message>
+    <message>
+        <source>the player without a name (no --player)</source>
+        <translation>гравця без імені (без --player)</translation>
+    </message>
+    <message>
+        <source>the record has no answers for the player &apos;%1&apos;; it has answers for %2</source>
+        <translation>у записі немає відповідей гравця &apos;%1&apos;; у ньому є відповіді для %2</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Download this and other programs on the </source>
@@ -172,6 +492,160 @@
     <message>
         <source>English</source>
         <translation>Англійська</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPlaces</name>
+    <message>
+        <source> nor in </source>
+        <translation>, ні в </translation>
+    </message>
+    <message>
+        <source>no media pack in %1, so the game plays without its pictures and sounds; start it in a folder that holds Bin, or reinstall the package</source>
+        <translation>немає набору медіа в %1, тож гра йде без своїх малюнків і звуків; запустіть її в теці, де є Bin, або перевстановіть пакет</translation>
+    </message>
+</context>
+<context>
+    <name>OwnMedia</name>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <translation>%1 не вдається створити: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 не вдається записати: %2</translation>
+    </message>
+    <message>
+        <source>a caption is one line of text</source>
+        <translation>підпис — це один рядок тексту</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>текст не в UTF-8</translation>
+    </message>
+    <message>
+        <source>caption files are written in windows-1251, which has no %1 (%2)</source>
+        <translation>файли підписів записуються у windows-1251, де немає %1 (%2)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> і </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1. Given back to the game: %2</source>
+        <translation>%1. Повернуто грі: %2</translation>
+    </message>
+    <message>
+        <source>%1; still yours: %2</source>
+        <translation>%1; досі ваше: %2</translation>
+    </message>
+    <message>
+        <source>the Russian caption</source>
+        <translation>російський підпис</translation>
+    </message>
+    <message>
+        <source>the English caption</source>
+        <translation>англійський підпис</translation>
+    </message>
+    <message>
+        <source>the Ukrainian caption</source>
+        <translation>український підпис</translation>
+    </message>
+    <message>
+        <source>Caption %1 in Russian is now yours</source>
+        <translation>Російський підпис %1 тепер ваш</translation>
+    </message>
+    <message>
+        <source>Caption %1 in English is now yours</source>
+        <translation>Англійський підпис %1 тепер ваш</translation>
+    </message>
+    <message>
+        <source>Caption %1 in Ukrainian is now yours</source>
+        <translation>Український підпис %1 тепер ваш</translation>
+    </message>
+    <message>
+        <source>there is no number %1 here; the numbers go from 0 to %2</source>
+        <translation>номера %1 тут немає; номери йдуть від 0 до %2</translation>
+    </message>
+    <message>
+        <source>%1, so there is no folder for your own files</source>
+        <translation>%1, тож теки для ваших файлів немає</translation>
+    </message>
+    <message>
+        <source>%1 is the media pack&apos;s folder, which is never written</source>
+        <translation>%1 — тека набору медіа, у неї ніколи не записують</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed: %2</source>
+        <translation>%1 не вдається видалити: %2</translation>
+    </message>
+    <message>
+        <source>the picture is empty</source>
+        <translation>малюнок порожній</translation>
+    </message>
+    <message>
+        <source>Picture %1 is now yours</source>
+        <translation>Малюнок %1 тепер ваш</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the game can read: %2</source>
+        <translation>%1 — не малюнок, який гра може прочитати: %2</translation>
+    </message>
+    <message>
+        <source>no media pack in %1, whose other captions must stand beside yours; start zorvik in a folder that holds Bin, or reinstall the package</source>
+        <translation>немає набору медіа в %1, а його інші підписи мають стояти поряд із вашими; запустіть zorvik у теці, де є Bin, або перевстановіть пакет</translation>
+    </message>
+    <message>
+        <source>Melody %1 is now yours</source>
+        <translation>Мелодія %1 тепер ваша</translation>
+    </message>
+    <message>
+        <source>the picture</source>
+        <translation>малюнок</translation>
+    </message>
+    <message>
+        <source>the melody</source>
+        <translation>мелодія</translation>
+    </message>
+    <message>
+        <source>Picture %1, its melody and its captions are the game&apos;s again</source>
+        <translation>Малюнок %1, його мелодія й підписи знову з гри</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 не вдається прочитати: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB</source>
+        <translation>%1 більший за %2 МБ</translation>
+    </message>
+    <message>
+        <source>%1 is not a sound the game can read (WAV, FLAC, Ogg Vorbis and more): %2</source>
+        <translation>%1 — не звук, який гра може прочитати (WAV, FLAC, Ogg Vorbis та інші): %2</translation>
+    </message>
+    <message>
+        <source>%1 has a sample rate of %2 Hz, which the game does not take</source>
+        <translation>%1 має частоту дискретизації %2 Гц, якої гра не бере</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 minutes</source>
+        <translation>%1 довший за %2 хв</translation>
+    </message>
+    <message>
+        <source>%1 holds no sound</source>
+        <translation>у %1 немає звуку</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the game can read (JPEG, PNG and more): %2</source>
+        <translation>%1 — не малюнок, який гра може прочитати (JPEG, PNG та інші): %2</translation>
     </message>
 </context>
 <context>
@@ -449,6 +923,55 @@
     </message>
 </context>
 <context>
+    <name>Record</name>
+    <message>
+        <source>no folder for the progress record: %1</source>
+        <translation>немає теки для запису успіхів: %1</translation>
+    </message>
+    <message>
+        <source>the progress record %1 cannot be written: %2</source>
+        <translation>запис успіхів %1 не вдається записати: %2</translation>
+    </message>
+    <message>
+        <source>%1; play goes on</source>
+        <translation>%1; гра триває</translation>
+    </message>
+    <message>
+        <source>the progress record %1 could not be read (%2); it was moved to %3 and a new record started</source>
+        <translation>запис успіхів %1 не вдалося прочитати (%2); його перенесено в %3 і почато новий запис</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the class folder must be given by its whole path, from /: %1</source>
+        <translation>теку класу треба вказати повним шляхом, від /: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 — не тека</translation>
+    </message>
+    <message>
+        <source>the setting cannot be written to %1</source>
+        <translation>налаштування не вдається записати в %1</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>no sound: %1</source>
+        <translation>без звуку: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a sound module of the game</source>
+        <translation>%1 — не звуковий модуль гри</translation>
+    </message>
+    <message>
+        <source>%1 was built for sound interface %2, the game needs %3</source>
+        <translation>%1 зібрано для звукового інтерфейсу %2, а гра потребує %3</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>Right!</source>
@@ -493,6 +1016,13 @@
     <message>
         <source>Background</source>
         <translation>Тло</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolders</name>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME is set to an absolute path (a relative one is ignored, as the XDG rules say)</source>
+        <translation>ні XDG_DATA_HOME, ні HOME не задано абсолютним шляхом (відносний не враховується, як кажуть правила XDG)</translation>
     </message>
 </context>
 </TS>

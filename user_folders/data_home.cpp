@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "text/reader_language.h"
+
 namespace zorvik {
 namespace {
 
@@ -25,8 +27,9 @@ std::optional<std::filesystem::path> dataHome(const Environment& environment) {
 }
 
 std::string whyNoDataHome() {
-  return "neither XDG_DATA_HOME nor HOME is set to an absolute path (a relative one is "
-         "ignored, as the XDG rules say)";
+  return readerText(inCatalogue("UserFolders",
+                                "neither XDG_DATA_HOME nor HOME is set to an absolute path (a "
+                                "relative one is ignored, as the XDG rules say)"));
 }
 
 }  // namespace zorvik

@@ -3,14 +3,18 @@
 # and --version answer and end with 0, --help tells why a relative HOME gives
 # no folder for one's own pictures, Qt's own options pass, an unknown option
 # gets one line and 2, a start with no display one clear line and 1, a
-# platform Qt does not have Qt's own reason and 1, never a crash; and the
-# class folder setting is written, refused or cleared.
+# platform Qt does not have Qt's own reason and 1, never a crash; the class
+# folder setting is written, refused or cleared; and every line speaks the
+# desktop's language, or the one --language names, in plain ASCII where the
+# console is not UTF-8.
 set -uo pipefail
 
 game=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LANGUAGE LC_ALL LC_MESSAGES LC_CTYPE
+# English, as every check below but the languages' own expects it.
+export LANG=C.UTF-8
 export XDG_DATA_HOME="$scratch/data"
 cd "$scratch"
 
@@ -43,7 +47,7 @@ long=$(awk '/^Pictures and sounds:/ { exit } length > 79' <<<"$out")
 # A relative HOME names no folder for a parent's own files, as the XDG rules
 # ignore it; --help says that rather than that HOME is not set.
 XDG_DATA_HOME="" HOME=relative run --help
-own=$(grep -F "Your own pictures and sounds:" <<<"$out")
+own=$(grep -A2 -F "Your own pictures and sounds:" <<<"$out" | tr '\n' ' ')
 [[ "$own" == *"none"*"relative"* ]] || fail "with a relative HOME --help said: $own"
 
 run --version
@@ -97,6 +101,39 @@ run --set-class-folder ""
 [ "$status" -eq 0 ] || fail "clearing the class folder ended with $status: $err"
 grep -qxF "folder=" "$conf" || fail "the class folder was not cleared: $(cat "$conf")"
 unset XDG_CONFIG_HOME XDG_CONFIG_DIRS
+
+# The reader's language: the desktop's, or the one --language names. A line
+# that cannot be read at all is told in the desktop's.
+printf 'not a picture' >"$scratch/notes.txt"
+while IFS='|' read -r lang asked unknown refused; do
+  LANG=$lang run $asked --no-such-option
+  [[ "$err" == "zorvik: $unknown"* ]] || fail "under $lang $asked an unknown option said: $err"
+  LANG=$lang run $asked --set-picture 3 "$scratch/notes.txt"
+  [[ "$err" == *"$refused"* ]] || fail "under $lang $asked a refused picture said: $err"
+done <<'EOF'
+uk_UA.UTF-8||Невідомий параметр 'no-such-option'|не малюнок, який гра може прочитати
+ru_RU.UTF-8||Неизвестный параметр 'no-such-option'|не картинка, которую игра может прочитать
+de_DE.UTF-8||Unknown option 'no-such-option'|is not a picture the game can read
+C|--language ru|Unknown option|не картинка
+C||Unknown option|is not a picture the game can read
+EOF
+for lang in uk_UA.UTF-8 ru_RU.UTF-8; do
+  LANG=$lang run --help
+  [[ "$out" == *"zorvik --export-class FOLDER FILE"* ]] || fail "under $lang no usage: $out"
+  ! grep -qF "Options:" <<<"$out" || fail "under $lang --help is English: $out"
+  # Up to the folders, which depend on the machine.
+  while IFS= read -r line && [[ "$line" != *zorvik/Bin* ]]; do
+    [ "${#line}" -le 79 ] || fail "under $lang --help has a line over 79 characters: $line"
+  done <<<"$out"
+done
+LANG=C run --help
+ascii=$(LC_ALL=C grep -n '[^ -~]' <<<"$out")
+[ -z "$ascii" ] || fail "under LANG=C --help is not plain ASCII: $ascii"
+# The system's own reasons too, where the machine has the language's locale.
+if locale -a | grep -qix 'uk_UA.utf-\?8'; then
+  run --language uk --export-progress "$scratch/nowhere/progress.csv"
+  grep -qF "Немає такого файла" <<<"$err" || fail "the system's reason is not Ukrainian: $err"
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "--help, --version, a wrong option, a start without a display and one on a platform Qt lacks" \
