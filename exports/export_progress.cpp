@@ -23,7 +23,8 @@ int exportProgress(const std::optional<std::filesystem::path>& recordFile, const
   try {
     const std::unique_ptr<ProgressRecord> read = ProgressRecord::openForReading(record, player);
     csv = progressCsv(read->facts(), read->reviews(), read->timeLimitMs());
-    unknownPlayer = unknownPlayerLine(*read, player);
+    // Told under the record's spelling: "anna" is the child "Anna".
+    unknownPlayer = unknownPlayerLine(*read, read->player());
   } catch (const std::exception& error) {
     errors << "zorvik: "
            << readerText(inCatalogue("Exports", "the progress record %1 cannot be read: %2"),

@@ -5,6 +5,7 @@
 
 #include "media/cp1251.h"
 #include "text/reader_language.h"
+#include "unicode/utf8.h"
 
 namespace zorvik {
 namespace {

@@ -10,6 +10,8 @@
 #include "board_view/application_title.h"
 #include "build_settings.h"
 #include "game/picture_numbers.h"
+#include "players/player_name.h"
+#include "record/progress_record.h"
 #include "text/language_code.h"
 #include "text/reader_language.h"
 #include "user_folders/data_home.h"
@@ -112,8 +114,32 @@ struct Options {
   QCommandLineOption player{
       QStringLiteral("player"),
       said(inCatalogue("CommandLine",
-                       "Keep a record of its own for the child called NAME, for families who "
-                       "share one account.")),
+                       "Play as the child called NAME, whatever the case of its letters, for "
+                       "families who share one account; a new NAME adds that child.")),
+      QStringLiteral("NAME")};
+  QCommandLineOption players{
+      QStringLiteral("players"),
+      said(inCatalogue("CommandLine",
+                       "Print the name of every child the record keeps, one a line, in the order "
+                       "of the alphabet, and end. Needs no display."))};
+  QCommandLineOption addPlayer{
+      QStringLiteral("add-player"),
+      said(inCatalogue("CommandLine",
+                       "Add a child called NAME to the record, 1 to 40 characters, with a picture "
+                       "of their own, and end. Needs no display.")),
+      QStringLiteral("NAME")};
+  QCommandLineOption renamePlayer{
+      QStringLiteral("rename-player"),
+      said(inCatalogue("CommandLine",
+                       "Give the child called OLD the name NEW, given after OLD; every answer "
+                       "follows. Needs no display.")),
+      QStringLiteral("OLD")};
+  QCommandLineOption removePlayer{
+      QStringLiteral("remove-player"),
+      said(inCatalogue("CommandLine",
+                       "Remove the child called NAME and every answer of theirs, and end. A copy "
+                       "of those answers is written first beside the record, as "
+                       "NAME-YYYY-MM-DD.sqlite, and its place printed. Needs no display.")),
       QStringLiteral("NAME")};
 
   QCommandLineOption practice{
@@ -131,9 +157,10 @@ struct Options {
       QStringLiteral("LANGUAGE")};
 
   QList<QCommandLineOption> all() const {
-    return {help,       version,     fullScreen,     progress, exportProgress, pictures,
-            setPicture, setCaption,  setMelody,      reset,    exportRecord,   replace,
-            classView,  exportClass, setClassFolder, player,   practice,       language};
+    return {help,         version,      fullScreen,     progress, exportProgress, pictures,
+            setPicture,   setCaption,   setMelody,      reset,    exportRecord,   replace,
+            classView,    exportClass,  setClassFolder, player,   players,        addPlayer,
+            renamePlayer, removePlayer, practice,       language};
   }
 };
 
@@ -243,6 +270,22 @@ QString keyList() {
              2);
 }
 
+// A family's way and a teacher's to name the children who play.
+QString childrenHelp() {
+  return paragraph(said(inCatalogue("CommandLine",
+                                    "Children who share one account each play under their own "
+                                    "name. A family adds each child once; with two or more the "
+                                    "game asks who is playing:")),
+                   2) +
+         QStringLiteral("    zorvik --add-player Anna\n    zorvik --add-player Ivan\n") +
+         paragraph(said(inCatalogue("CommandLine",
+                                    "A teacher sets up each machine of a class "
+                                    "from a list, a name a line:")),
+                   2) +
+         QStringLiteral(
+             "    while read -r name; do zorvik --add-player \"$name\"; done < class.txt\n");
+}
+
 // A picture number as the command line gives it: digits only, 0 to 39.
 std::optional<int> pictureNumber(const QString& given) {
   bool number = false;
@@ -311,6 +354,46 @@ std::optional<OwnMediaCommand> ownMediaCommand(const QCommandLineParser& parser,
     command->file = rest[0];
   }
   return command;
+}
+
+// The change to the children one of the options asks for, or their list;
+// the reason in error when the line does not give one in full.
+std::optional<PlayerCommand> playerCommand(const QCommandLineParser& parser, const Options& options,
+                                           QString& error) {
+  using Kind = PlayerCommand::Kind;
+  const std::pair<const QCommandLineOption*, Kind> asked[] = {
+      {&options.players, Kind::List},
+      {&options.addPlayer, Kind::Add},
+      {&options.renamePlayer, Kind::Rename},
+      {&options.removePlayer, Kind::Remove}};
+  std::optional<PlayerCommand> command;
+  for (const auto& [option, kind] : asked) {
+    if (!parser.isSet(*option)) continue;
+    if (command) {
+      error = said(inCatalogue("CommandLine", "Give one change at a time."));
+      return std::nullopt;
+    }
+    command = PlayerCommand{kind, kind == Kind::List ? QString() : parser.value(*option), {}};
+  }
+  if (!command || command->kind != Kind::Rename) return command;
+  const QStringList rest = parser.positionalArguments();
+  if (rest.size() != 1) {
+    error = said(inCatalogue("CommandLine", "--rename-player OLD takes the NEW name after it."));
+    return std::nullopt;
+  }
+  command->newName = rest[0];
+  return command;
+}
+
+// The child's name --player gives, trimmed; the reason in error when it is refused.
+QString playerName(const QString& given, QString& error) {
+  const std::string name = trimmedName(given.toStdString());
+  if (const std::optional<NameRefusal> refusal = whyNameIsRefused(name);
+      refusal && refusal != NameRefusal::Empty) {
+    error = said(inCatalogue("CommandLine", "--player NAME: %1."))
+                .arg(QString::fromStdString(playerNameError(*refusal, name).what()));
+  }
+  return QString::fromStdString(name);
 }
 
 QString shown(const fs::path& path) { return QString::fromStdString(path.string()); }
@@ -383,15 +466,25 @@ CommandLine readCommandLine(const QStringList& arguments) {
   }
   asked.ownMedia = ownMediaCommand(parser, options, asked.error);
   if (!asked.error.isEmpty()) return asked;
+  asked.playerCommand = playerCommand(parser, options, asked.error);
+  if (!asked.error.isEmpty()) return asked;
+  if (asked.ownMedia && asked.playerCommand) {
+    asked.error = said(inCatalogue("CommandLine", "Give one change at a time."));
+    return asked;
+  }
+  // The arguments after --set-picture N, --set-caption N and --rename-player OLD are theirs.
+  const bool takesArguments =
+      asked.ownMedia ||
+      (asked.playerCommand && asked.playerCommand->kind == PlayerCommand::Kind::Rename);
   // --export-class FOLDER FILE: its FILE is the one argument of its own.
   const QStringList positional = parser.positionalArguments();
-  if (parser.isSet(options.exportClass) && positional.size() == 1 && !asked.ownMedia) {
+  if (parser.isSet(options.exportClass) && positional.size() == 1 && !takesArguments) {
     asked.exportClassFolder = parser.value(options.exportClass);
     asked.exportClassFile = positional[0];
   } else if (parser.isSet(options.exportClass)) {
     asked.error = said(inCatalogue("CommandLine", "--export-class needs a FOLDER and a FILE."));
     return asked;
-  } else if (!asked.ownMedia && !positional.isEmpty()) {
+  } else if (!takesArguments && !positional.isEmpty()) {
     asked.error = said(inCatalogue("CommandLine", "Unexpected argument '%1'.")).arg(positional[0]);
     return asked;
   }
@@ -407,7 +500,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
   if (parser.isSet(options.setClassFolder)) {
     asked.newClassFolder = parser.value(options.setClassFolder);
   }
-  asked.player = parser.value(options.player);
+  asked.player = playerName(parser.value(options.player), asked.error);
+  if (!asked.error.isEmpty()) return asked;
   asked.practice = parser.isSet(options.practice);
   if (parser.isSet(options.language)) {
     const std::optional<AskedLanguage> language =
@@ -424,8 +518,11 @@ CommandLine readCommandLine(const QStringList& arguments) {
 QString helpText(const MediaPlaces& places) {
   const QString usage = said(inCatalogue("CommandLine", "Usage:"));
   const QString options = said(inCatalogue("CommandLine", "options"));
-  return QStringLiteral("%1 zorvik [%2]\n%3 zorvik --export-class FOLDER FILE\n")
-             .arg(usage, options, QString(usage.size(), QLatin1Char(' '))) +
+  const QString under(usage.size(), QLatin1Char(' '));
+  return QStringLiteral(
+             "%1 zorvik [%2]\n%3 zorvik --export-class FOLDER FILE\n"
+             "%3 zorvik --rename-player OLD NEW\n")
+             .arg(usage, options, under) +
          paragraph(said(inCatalogue("CommandLine",
                                     "%1: the multiplication table from 2 to 9, for children."))
                        .arg(QString::fromUtf8(ApplicationTitle)),
@@ -436,9 +533,11 @@ QString helpText(const MediaPlaces& places) {
                                     "The options every Qt program understands, such as -platform, "
                                     "work too.")),
                    2) +
-         QLatin1Char('\n') + said(inCatalogue("CommandLine", "Keys:")) + QLatin1Char('\n') +
-         keyList() + QLatin1Char('\n') + said(inCatalogue("CommandLine", "Pictures and sounds:")) +
-         QLatin1Char('\n') + ownFolderHelp(places) + packHelp(places) + QLatin1Char('\n') +
+         QLatin1Char('\n') + said(inCatalogue("CommandLine", "Children:")) + QLatin1Char('\n') +
+         childrenHelp() + QLatin1Char('\n') + said(inCatalogue("CommandLine", "Keys:")) +
+         QLatin1Char('\n') + keyList() + QLatin1Char('\n') +
+         said(inCatalogue("CommandLine", "Pictures and sounds:")) + QLatin1Char('\n') +
+         ownFolderHelp(places) + packHelp(places) + QLatin1Char('\n') +
          paragraph(
              said(inCatalogue("CommandLine", "The manual page zorvik(6) lists every file name.")),
              0);

@@ -13,6 +13,7 @@
 #include "program/class_window_entry.h"
 #include "program/command_line.h"
 #include "program/display_start.h"
+#include "program/player_command.h"
 #include "program/progress_window_entry.h"
 #include "program/system_reasons.h"
 #include "settings/class_folder_setting.h"
@@ -63,6 +64,9 @@ int main(int argc, char* argv[]) {
   }
 
   if (asked.ownMedia) return runOwnMediaCommand(*asked.ownMedia, places, std::cout, std::cerr);
+  if (asked.playerCommand) {
+    return runPlayerCommand(*asked.playerCommand, readers, std::cout, std::cerr);
+  }
 
   const std::string player = asked.player.toStdString();
   if (!asked.exportProgressFile.isEmpty()) {

@@ -10,7 +10,7 @@
 namespace zorvik {
 namespace {
 
-const char* localeOf(Language language) {
+const char* cLocaleOf(Language language) {
   switch (language) {
     case Language::Ukrainian:
       return "uk_UA.UTF-8";
@@ -26,7 +26,7 @@ const char* localeOf(Language language) {
 
 void sayTheSystemsReasonsIn(Language language) {
   std::setlocale(LC_ALL, "");
-  if (!std::setlocale(LC_MESSAGES, localeOf(language))) {
+  if (!std::setlocale(LC_MESSAGES, cLocaleOf(language))) {
     std::setlocale(LC_MESSAGES, "C");
     return;
   }

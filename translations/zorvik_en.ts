@@ -162,10 +162,6 @@
         <translation>Copy each child&apos;s record into FOLDER, the school&apos;s shared folder, after every table, practice round and final, and when the game closes; &quot;&quot; stops the copies. Written to ~/.config/zorvik/zorvik.conf; [class] folder= in /etc/xdg/zorvik/zorvik.conf sets it for every account.</translation>
     </message>
     <message>
-        <source>Keep a record of its own for the child called NAME, for families who share one account.</source>
-        <translation>Keep a record of its own for the child called NAME, for families who share one account.</translation>
-    </message>
-    <message>
         <source>Play practice rounds: nine facts at a time from the child&apos;s record, the ones answered wrong or due for review first, instead of the tables.</source>
         <translation>Play practice rounds: nine facts at a time from the child&apos;s record, the ones answered wrong or due for review first, instead of the tables.</translation>
     </message>
@@ -344,6 +340,46 @@
     <message>
         <source>Speak LANGUAGE: uk, ru or en; auto takes the desktop&apos;s language when it is one of them. The game starts in it, and the menu&apos;s first click still chooses for the run; the grown-ups&apos; windows and these lines speak it too, and without it the desktop&apos;s language, else English.</source>
         <translation>Speak LANGUAGE: uk, ru or en; auto takes the desktop&apos;s language when it is one of them. The game starts in it, and the menu&apos;s first click still chooses for the run; the grown-ups&apos; windows and these lines speak it too, and without it the desktop&apos;s language, else English.</translation>
+    </message>
+    <message>
+        <source>Play as the child called NAME, whatever the case of its letters, for families who share one account; a new NAME adds that child.</source>
+        <translation>Play as the child called NAME, whatever the case of its letters, for families who share one account; a new NAME adds that child.</translation>
+    </message>
+    <message>
+        <source>Print the name of every child the record keeps, one a line, in the order of the alphabet, and end. Needs no display.</source>
+        <translation>Print the name of every child the record keeps, one a line, in the order of the alphabet, and end. Needs no display.</translation>
+    </message>
+    <message>
+        <source>Add a child called NAME to the record, 1 to 40 characters, with a picture of their own, and end. Needs no display.</source>
+        <translation>Add a child called NAME to the record, 1 to 40 characters, with a picture of their own, and end. Needs no display.</translation>
+    </message>
+    <message>
+        <source>Give the child called OLD the name NEW, given after OLD; every answer follows. Needs no display.</source>
+        <translation>Give the child called OLD the name NEW, given after OLD; every answer follows. Needs no display.</translation>
+    </message>
+    <message>
+        <source>Remove the child called NAME and every answer of theirs, and end. A copy of those answers is written first beside the record, as NAME-YYYY-MM-DD.sqlite, and its place printed. Needs no display.</source>
+        <translation>Remove the child called NAME and every answer of theirs, and end. A copy of those answers is written first beside the record, as NAME-YYYY-MM-DD.sqlite, and its place printed. Needs no display.</translation>
+    </message>
+    <message>
+        <source>Children who share one account each play under their own name. A family adds each child once; with two or more the game asks who is playing:</source>
+        <translation>Children who share one account each play under their own name. A family adds each child once; with two or more the game asks who is playing:</translation>
+    </message>
+    <message>
+        <source>A teacher sets up each machine of a class from a list, a name a line:</source>
+        <translation>A teacher sets up each machine of a class from a list, a name a line:</translation>
+    </message>
+    <message>
+        <source>--rename-player OLD takes the NEW name after it.</source>
+        <translation>--rename-player OLD takes the NEW name after it.</translation>
+    </message>
+    <message>
+        <source>--player NAME: %1.</source>
+        <translation>--player NAME: %1.</translation>
+    </message>
+    <message>
+        <source>Children:</source>
+        <translation>Children:</translation>
     </message>
 </context>
 <context>
@@ -713,6 +749,84 @@
     <message>
         <source>My pictures…</source>
         <translation>My pictures…</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerName</name>
+    <message>
+        <source>Type the child&apos;s name.</source>
+        <translation>Type the child&apos;s name.</translation>
+    </message>
+    <message>
+        <source>The name is too long: %2 characters at most.</source>
+        <translation>The name is too long: %2 characters at most.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a tab, a line break or another control character.</source>
+        <translation>A name cannot hold a tab, a line break or another control character.</translation>
+    </message>
+    <message>
+        <source>The name holds characters that cannot be read.</source>
+        <translation>The name holds characters that cannot be read.</translation>
+    </message>
+    <message>
+        <source>There is a child called “%1” already.</source>
+        <translation>There is a child called “%1” already.</translation>
+    </message>
+    <message>
+        <source>There is no child called “%1”.</source>
+        <translation>There is no child called “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>the progress record %1 cannot be changed: %2</source>
+        <translation>the progress record %1 cannot be changed: %2</translation>
+    </message>
+    <message>
+        <source>The record has a child called &apos;%1&apos; now.</source>
+        <translation>The record has a child called &apos;%1&apos; now.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is called &apos;%2&apos; now, with every answer.</source>
+        <translation>&apos;%1&apos; is called &apos;%2&apos; now, with every answer.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is removed; a copy of the answers is in %2</source>
+        <translation>&apos;%1&apos; is removed; a copy of the answers is in %2</translation>
+    </message>
+    <message>
+        <source>there is no folder for the progress record, as %1</source>
+        <translation>there is no folder for the progress record, as %1</translation>
+    </message>
+    <message>
+        <source>the copy of the child&apos;s answers cannot be written: %1. Nothing was changed.</source>
+        <translation>the copy of the child&apos;s answers cannot be written: %1. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>a child&apos;s name cannot be empty</source>
+        <translation>a child&apos;s name cannot be empty</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is longer than %2 characters</source>
+        <translation>&apos;%1&apos; is longer than %2 characters</translation>
+    </message>
+    <message>
+        <source>a child&apos;s name cannot hold a tab, a line break or another control character</source>
+        <translation>a child&apos;s name cannot hold a tab, a line break or another control character</translation>
+    </message>
+    <message>
+        <source>a child&apos;s name must be UTF-8 text</source>
+        <translation>a child&apos;s name must be UTF-8 text</translation>
+    </message>
+    <message>
+        <source>the record has a child called &apos;%1&apos; already</source>
+        <translation>the record has a child called &apos;%1&apos; already</translation>
+    </message>
+    <message>
+        <source>the record has no child called &apos;%1&apos;</source>
+        <translation>the record has no child called &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

@@ -162,10 +162,6 @@
         <translation>Копировать запись каждого ребёнка в FOLDER, общую папку школы, после каждой таблицы, тренировки и финала и когда игра закрывается; &quot;&quot; прекращает копии. Записывается в ~/.config/zorvik/zorvik.conf; [class] folder= в /etc/xdg/zorvik/zorvik.conf задаёт её для всех учётных записей.</translation>
     </message>
     <message>
-        <source>Keep a record of its own for the child called NAME, for families who share one account.</source>
-        <translation>Вести отдельную запись для ребёнка по имени NAME — для семей, у которых одна учётная запись на всех.</translation>
-    </message>
-    <message>
         <source>Play practice rounds: nine facts at a time from the child&apos;s record, the ones answered wrong or due for review first, instead of the tables.</source>
         <translation>Играть тренировки вместо таблиц: по девять примеров из записи ребёнка, сначала те, где были ошибки или которые пора повторить.</translation>
     </message>
@@ -344,6 +340,46 @@
     <message>
         <source>Speak LANGUAGE: uk, ru or en; auto takes the desktop&apos;s language when it is one of them. The game starts in it, and the menu&apos;s first click still chooses for the run; the grown-ups&apos; windows and these lines speak it too, and without it the desktop&apos;s language, else English.</source>
         <translation>Говорить на языке LANGUAGE: uk, ru или en; auto берёт язык рабочего стола, если это один из них. Игра начинается на этом языке, а первый щелчок в меню всё равно выбирает язык на весь запуск; окна для взрослых и эти строки тоже говорят на нём, а без него — на языке рабочего стола, иначе по-английски.</translation>
+    </message>
+    <message>
+        <source>Play as the child called NAME, whatever the case of its letters, for families who share one account; a new NAME adds that child.</source>
+        <translation>Играть как ребёнок по имени NAME, какими бы буквами, большими или маленькими, оно ни было написано, — для семей с одной учётной записью на всех; новое NAME добавляет этого ребёнка.</translation>
+    </message>
+    <message>
+        <source>Print the name of every child the record keeps, one a line, in the order of the alphabet, and end. Needs no display.</source>
+        <translation>Вывести имя каждого ребёнка из записи, по одному в строке, по алфавиту, и завершить. Дисплей не нужен.</translation>
+    </message>
+    <message>
+        <source>Add a child called NAME to the record, 1 to 40 characters, with a picture of their own, and end. Needs no display.</source>
+        <translation>Добавить в запись ребёнка по имени NAME, от 1 до 40 знаков, с его собственной картинкой, и завершить. Дисплей не нужен.</translation>
+    </message>
+    <message>
+        <source>Give the child called OLD the name NEW, given after OLD; every answer follows. Needs no display.</source>
+        <translation>Дать ребёнку по имени OLD имя NEW, указанное после OLD; каждый ответ идёт за ним. Дисплей не нужен.</translation>
+    </message>
+    <message>
+        <source>Remove the child called NAME and every answer of theirs, and end. A copy of those answers is written first beside the record, as NAME-YYYY-MM-DD.sqlite, and its place printed. Needs no display.</source>
+        <translation>Удалить ребёнка по имени NAME и каждый его ответ, и завершить. Сначала рядом с записью пишется копия этих ответов, NAME-YYYY-MM-DD.sqlite, и выводится, где она лежит. Дисплей не нужен.</translation>
+    </message>
+    <message>
+        <source>Children who share one account each play under their own name. A family adds each child once; with two or more the game asks who is playing:</source>
+        <translation>Дети с одной учётной записью на всех играют каждый под своим именем. Семья добавляет каждого ребёнка один раз; когда детей двое или больше, игра спрашивает, кто играет:</translation>
+    </message>
+    <message>
+        <source>A teacher sets up each machine of a class from a list, a name a line:</source>
+        <translation>Учитель настраивает каждый компьютер класса по списку, по имени в строке:</translation>
+    </message>
+    <message>
+        <source>--rename-player OLD takes the NEW name after it.</source>
+        <translation>--rename-player OLD требует новое имя NEW после него.</translation>
+    </message>
+    <message>
+        <source>--player NAME: %1.</source>
+        <translation>--player NAME: %1.</translation>
+    </message>
+    <message>
+        <source>Children:</source>
+        <translation>Дети:</translation>
     </message>
 </context>
 <context>
@@ -713,6 +749,84 @@
     <message>
         <source>My pictures…</source>
         <translation>Мои картинки…</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerName</name>
+    <message>
+        <source>Type the child&apos;s name.</source>
+        <translation>Напишите имя ребёнка.</translation>
+    </message>
+    <message>
+        <source>The name is too long: %2 characters at most.</source>
+        <translation>Имя слишком длинное: не больше %2 знаков.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a tab, a line break or another control character.</source>
+        <translation>В имени не может быть табуляции, разрыва строки или другого управляющего знака.</translation>
+    </message>
+    <message>
+        <source>The name holds characters that cannot be read.</source>
+        <translation>Имя содержит знаки, которые нельзя прочитать.</translation>
+    </message>
+    <message>
+        <source>There is a child called “%1” already.</source>
+        <translation>Ребёнок с именем «%1» уже есть.</translation>
+    </message>
+    <message>
+        <source>There is no child called “%1”.</source>
+        <translation>Ребёнка с именем «%1» нет.</translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>the progress record %1 cannot be changed: %2</source>
+        <translation>запись успехов %1 не удаётся изменить: %2</translation>
+    </message>
+    <message>
+        <source>The record has a child called &apos;%1&apos; now.</source>
+        <translation>Теперь в записи есть ребёнок по имени &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is called &apos;%2&apos; now, with every answer.</source>
+        <translation>&apos;%1&apos; теперь зовут &apos;%2&apos;, со всеми ответами.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is removed; a copy of the answers is in %2</source>
+        <translation>&apos;%1&apos; удалён; копия ответов лежит в %2</translation>
+    </message>
+    <message>
+        <source>there is no folder for the progress record, as %1</source>
+        <translation>нет папки для записи успехов, так как %1</translation>
+    </message>
+    <message>
+        <source>the copy of the child&apos;s answers cannot be written: %1. Nothing was changed.</source>
+        <translation>копию ответов ребёнка не удаётся записать: %1. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>a child&apos;s name cannot be empty</source>
+        <translation>имя ребёнка не может быть пустым</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is longer than %2 characters</source>
+        <translation>&apos;%1&apos; длиннее %2 знаков</translation>
+    </message>
+    <message>
+        <source>a child&apos;s name cannot hold a tab, a line break or another control character</source>
+        <translation>в имени ребёнка не может быть табуляции, разрыва строки или другого управляющего знака</translation>
+    </message>
+    <message>
+        <source>a child&apos;s name must be UTF-8 text</source>
+        <translation>имя ребёнка должно быть текстом в UTF-8</translation>
+    </message>
+    <message>
+        <source>the record has a child called &apos;%1&apos; already</source>
+        <translation>в записи уже есть ребёнок по имени &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the record has no child called &apos;%1&apos;</source>
+        <translation>в записи нет ребёнка по имени &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

@@ -162,10 +162,6 @@
         <translation>Копіювати запис кожної дитини у FOLDER, спільну теку школи, після кожної таблиці, тренування й фіналу та коли гра закривається; &quot;&quot; припиняє копії. Записується в ~/.config/zorvik/zorvik.conf; [class] folder= у /etc/xdg/zorvik/zorvik.conf задає її для всіх облікових записів.</translation>
     </message>
     <message>
-        <source>Keep a record of its own for the child called NAME, for families who share one account.</source>
-        <translation>Вести окремий запис для дитини на ім&apos;я NAME — для родин, що мають один обліковий запис на всіх.</translation>
-    </message>
-    <message>
         <source>Play practice rounds: nine facts at a time from the child&apos;s record, the ones answered wrong or due for review first, instead of the tables.</source>
         <translation>Грати тренування замість таблиць: по дев&apos;ять прикладів із запису дитини, спершу ті, де були помилки або які пора повторити.</translation>
     </message>
@@ -344,6 +340,46 @@
     <message>
         <source>Speak LANGUAGE: uk, ru or en; auto takes the desktop&apos;s language when it is one of them. The game starts in it, and the menu&apos;s first click still chooses for the run; the grown-ups&apos; windows and these lines speak it too, and without it the desktop&apos;s language, else English.</source>
         <translation>Говорити мовою LANGUAGE: uk, ru чи en; auto бере мову робочого столу, якщо це одна з них. Гра починає цією мовою, а перше клацання в меню все одно вибирає мову на весь запуск; вікна для дорослих і ці рядки теж говорять нею, а без неї — мовою робочого столу, інакше англійською.</translation>
+    </message>
+    <message>
+        <source>Play as the child called NAME, whatever the case of its letters, for families who share one account; a new NAME adds that child.</source>
+        <translation>Грати як дитина на ім&apos;я NAME, хоч якими літерами, великими чи малими, його написано, — для родин з одним обліковим записом на всіх; нове NAME додає цю дитину.</translation>
+    </message>
+    <message>
+        <source>Print the name of every child the record keeps, one a line, in the order of the alphabet, and end. Needs no display.</source>
+        <translation>Вивести ім&apos;я кожної дитини із запису, по одному в рядку, за абеткою, і завершити. Дисплей не потрібен.</translation>
+    </message>
+    <message>
+        <source>Add a child called NAME to the record, 1 to 40 characters, with a picture of their own, and end. Needs no display.</source>
+        <translation>Додати до запису дитину на ім&apos;я NAME, від 1 до 40 знаків, з її власним малюнком, і завершити. Дисплей не потрібен.</translation>
+    </message>
+    <message>
+        <source>Give the child called OLD the name NEW, given after OLD; every answer follows. Needs no display.</source>
+        <translation>Дати дитині на ім&apos;я OLD ім&apos;я NEW, вказане після OLD; кожна відповідь іде за нею. Дисплей не потрібен.</translation>
+    </message>
+    <message>
+        <source>Remove the child called NAME and every answer of theirs, and end. A copy of those answers is written first beside the record, as NAME-YYYY-MM-DD.sqlite, and its place printed. Needs no display.</source>
+        <translation>Видалити дитину на ім&apos;я NAME і кожну її відповідь, і завершити. Спершу поряд із записом пишеться копія цих відповідей, NAME-YYYY-MM-DD.sqlite, і виводиться, де вона лежить. Дисплей не потрібен.</translation>
+    </message>
+    <message>
+        <source>Children who share one account each play under their own name. A family adds each child once; with two or more the game asks who is playing:</source>
+        <translation>Діти з одним обліковим записом на всіх грають кожне під своїм ім&apos;ям. Родина додає кожну дитину один раз; коли дітей двоє чи більше, гра питає, хто грає:</translation>
+    </message>
+    <message>
+        <source>A teacher sets up each machine of a class from a list, a name a line:</source>
+        <translation>Учитель налаштовує кожен комп&apos;ютер класу за списком, по імені в рядку:</translation>
+    </message>
+    <message>
+        <source>--rename-player OLD takes the NEW name after it.</source>
+        <translation>--rename-player OLD потребує нового імені NEW після нього.</translation>
+    </message>
+    <message>
+        <source>--player NAME: %1.</source>
+        <translation>--player NAME: %1.</translation>
+    </message>
+    <message>
+        <source>Children:</source>
+        <translation>Діти:</translation>
     </message>
 </context>
 <context>
@@ -713,6 +749,84 @@
     <message>
         <source>My pictures…</source>
         <translation>Мої малюнки…</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerName</name>
+    <message>
+        <source>Type the child&apos;s name.</source>
+        <translation>Напишіть ім&apos;я дитини.</translation>
+    </message>
+    <message>
+        <source>The name is too long: %2 characters at most.</source>
+        <translation>Ім&apos;я задовге: щонайбільше %2 знаків.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a tab, a line break or another control character.</source>
+        <translation>В імені не може бути табуляції, розриву рядка чи іншого керівного знака.</translation>
+    </message>
+    <message>
+        <source>The name holds characters that cannot be read.</source>
+        <translation>Ім&apos;я містить знаки, яких не можна прочитати.</translation>
+    </message>
+    <message>
+        <source>There is a child called “%1” already.</source>
+        <translation>Дитина на ім&apos;я «%1» уже є.</translation>
+    </message>
+    <message>
+        <source>There is no child called “%1”.</source>
+        <translation>Дитини на ім&apos;я «%1» немає.</translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>the progress record %1 cannot be changed: %2</source>
+        <translation>запис успіхів %1 не вдається змінити: %2</translation>
+    </message>
+    <message>
+        <source>The record has a child called &apos;%1&apos; now.</source>
+        <translation>Тепер у записі є дитина на ім&apos;я &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is called &apos;%2&apos; now, with every answer.</source>
+        <translation>&apos;%1&apos; тепер зветься &apos;%2&apos;, з усіма відповідями.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is removed; a copy of the answers is in %2</source>
+        <translation>&apos;%1&apos; видалено; копія відповідей лежить у %2</translation>
+    </message>
+    <message>
+        <source>there is no folder for the progress record, as %1</source>
+        <translation>немає теки для запису успіхів, бо %1</translation>
+    </message>
+    <message>
+        <source>the copy of the child&apos;s answers cannot be written: %1. Nothing was changed.</source>
+        <translation>копію відповідей дитини не вдається записати: %1. Нічого не змінено.</translation>
+    </message>
+    <message>
+        <source>a child&apos;s name cannot be empty</source>
+        <translation>ім&apos;я дитини не може бути порожнім</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is longer than %2 characters</source>
+        <translation>&apos;%1&apos; довше за %2 знаків</translation>
+    </message>
+    <message>
+        <source>a child&apos;s name cannot hold a tab, a line break or another control character</source>
+        <translation>в імені дитини не може бути табуляції, розриву рядка чи іншого керівного знака</translation>
+    </message>
+    <message>
+        <source>a child&apos;s name must be UTF-8 text</source>
+        <translation>ім&apos;я дитини має бути текстом у UTF-8</translation>
+    </message>
+    <message>
+        <source>the record has a child called &apos;%1&apos; already</source>
+        <translation>у записі вже є дитина на ім&apos;я &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the record has no child called &apos;%1&apos;</source>
+        <translation>у записі немає дитини на ім&apos;я &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
