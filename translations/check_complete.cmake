@@ -1,0 +1,42 @@
+# Fails when a catalogue lacks a translation of a text the code says, or
+# holds one the code no longer says: lupdate brings a copy of each catalogue
+# up to date with the code, and a copy that then has an unfinished or a
+# vanished entry names it. The catalogues themselves are left as they are.
+#   cmake -DLUPDATE=... -DARGUMENTS=a|b|... -DCATALOGUES=x.ts|y.ts -DSCRATCH=dir -P check_complete.cmake
+string(REPLACE "|" ";" arguments "${ARGUMENTS}")
+string(REPLACE "|" ";" catalogues "${CATALOGUES}")
+file(REMOVE_RECURSE ${SCRATCH})
+file(MAKE_DIRECTORY ${SCRATCH})
+set(copies)
+foreach(catalogue IN LISTS catalogues)
+  file(COPY ${catalogue} DESTINATION ${SCRATCH})
+  cmake_path(GET catalogue FILENAME name)
+  list(APPEND copies ${SCRATCH}/${name})
+endforeach()
+execute_process(COMMAND ${LUPDATE} ${arguments} -ts ${copies} RESULT_VARIABLE failed
+                OUTPUT_QUIET ERROR_QUIET)
+if(failed)
+  message(FATAL_ERROR "lupdate could not read the code: ${failed}")
+endif()
+set(faults 0)
+foreach(copy IN LISTS copies)
+  file(READ ${copy} content)
+  # One <message> at a time: its source, and whether its translation is done.
+  string(REPLACE "</message>" "</message>;" messages "${content}")
+  cmake_path(GET copy FILENAME name)
+  foreach(message IN LISTS messages)
+    if(message MATCHES "type=\"(unfinished|vanished|obsolete)\"")
+      set(state ${CMAKE_MATCH_1})
+      string(REGEX MATCH "<source>([^<]*)</source>" source "${message}")
+      if(state STREQUAL "unfinished")
+        message(SEND_ERROR "${name} lacks a translation of: ${CMAKE_MATCH_1}")
+      else()
+        message(SEND_ERROR "${name} holds a text the code no longer says: ${CMAKE_MATCH_1}")
+      endif()
+      math(EXPR faults "${faults} + 1")
+    endif()
+  endforeach()
+endforeach()
+if(faults GREATER 0)
+  message(FATAL_ERROR "${faults} entries to put right; see docs/translating.md")
+endif()
