@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
+#include "player_picker/view_language.h"
 #include "progress_view/class_window.h"
-#include "progress_view/view_language.h"
 
 namespace zorvik {
 

@@ -10,11 +10,11 @@
 #include "exports/export_record.h"
 #include "media_folder/media_places.h"
 #include "pictures_view/pictures_window.h"
+#include "player_picker/view_language.h"
 #include "program/class_window_entry.h"
 #include "program/command_line.h"
 #include "program/display_start.h"
 #include "program/progress_window_entry.h"
-#include "progress_view/view_language.h"
 #include "settings/class_folder_setting.h"
 #include "sound_player/sound_module_player.h"
 

@@ -1,0 +1,25 @@
+#pragma once
+
+// The order children's names are shown in: the alphabet of the language on
+// show, as a reader of it expects ("Ґанна" before "Дмитро" in Ukrainian, a
+// small letter beside its capital), never the order of the letters' codes.
+
+#include <QCollator>
+#include <QString>
+
+#include "text/text_table.h"
+
+namespace zorvik {
+
+class NameOrder {
+ public:
+  explicit NameOrder(Language language);
+
+  // Whether `a` comes before `b`.
+  bool operator()(const QString& a, const QString& b) const;
+
+ private:
+  QCollator collator_;
+};
+
+}  // namespace zorvik
