@@ -10,7 +10,6 @@
 
 #include "player_picker/name_order.h"
 #include "text/picker_texts.h"
-#include "widgets/focus_ring.h"
 
 namespace zorvik {
 namespace {
@@ -101,9 +100,7 @@ int PlayerPicker::focusedTile() const {
 }
 
 void PlayerPicker::moveFocusTo(int tile) {
-  setKeyboardInUse(*this, true);
   tiles_[static_cast<std::size_t>(tile)]->setFocus(Qt::OtherFocusReason);
-  update();
 }
 
 void PlayerPicker::keyPressEvent(QKeyEvent* event) {

@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "widgets/focus_ring.h"
-
 namespace zorvik {
 namespace {
 
@@ -19,6 +17,11 @@ constexpr QRgb HoverColor = qRgb(0xFF, 0xF4, 0xD6);  // the warm light of the pi
 constexpr QRgb EdgeColor = qRgb(0x9C, 0xC3, 0xE6);
 constexpr QRgb NameColor = qRgb(0x1F, 0x3A, 0x5F);
 constexpr QRgb NoPictureColor = qRgb(0xCF, 0xE6, 0xF7);
+// The focus: the card's edge in the game's focus colours, dark outside and
+// bright inside, following its rounded corners.
+constexpr QRgb FocusOuter = qRgb(0x00, 0x1E, 0x3C);
+constexpr QRgb FocusInner = qRgb(0xFF, 0xC8, 0x3C);
+constexpr qreal FocusBand = 3;
 
 QFont nameFont(const QFont& base) {
   QFont font = base;
@@ -67,6 +70,17 @@ void PlayerTile::paintEvent(QPaintEvent*) {
   painter.setPen(QPen(QColor(EdgeColor), 2));
   painter.setBrush(QColor(underMouse() || isDown() ? HoverColor : CardColor));
   painter.drawRoundedRect(card, CardRadius, CardRadius);
+  if (hasFocus()) {
+    painter.setBrush(Qt::NoBrush);
+    const qreal outer = FocusBand / 2;
+    painter.setPen(QPen(QColor(FocusOuter), FocusBand));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(outer, outer, -outer, -outer), CardRadius,
+                            CardRadius);
+    const qreal inner = outer + FocusBand;
+    painter.setPen(QPen(QColor(FocusInner), FocusBand));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(inner, inner, -inner, -inner),
+                            CardRadius - FocusBand, CardRadius - FocusBand);
+  }
 
   QPainterPath rounded;
   rounded.addRoundedRect(pictureRect(), PictureRadius, PictureRadius);
@@ -83,7 +97,6 @@ void PlayerTile::paintEvent(QPaintEvent*) {
   const QRect nameArea = nameRect();
   painter.drawText(nameArea, Qt::AlignHCenter | Qt::AlignTop,
                    fontMetrics().elidedText(name_, Qt::ElideRight, nameArea.width()));
-  paintFocusRing(painter, *this, rect());
 }
 
 // Enter picks the child as Space does; the arrows and the letters are the
