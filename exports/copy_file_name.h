@@ -6,12 +6,9 @@
 
 #include <string>
 
-namespace zorvik {
+#include "user_folders/file_name_part.h"
 
-// `name` made safe as part of a file name on any disk a copy is carried on:
-// no '/', '\\', control character or any of :*?"<>|, each such character a
-// '-'; no leading '.', and no spaces at either end. Empty when nothing is left.
-std::string safeFileNamePart(const std::string& name);
+namespace zorvik {
 
 // The child's name made safe, then the record's id: "Anna-3f9c2a.sqlite";
 // "progress-3f9c2a.sqlite" for the player without a name (or a name with

@@ -32,6 +32,7 @@ struct FactSummary {
   std::int64_t wrong() const { return answers - right; }
   std::optional<std::int64_t> medianAnswerMs;
   std::optional<std::int64_t> lastAnsweredMs;
+  bool operator==(const FactSummary&) const = default;
 };
 
 // Every fact in order, by factor_a, then factor_b, none of them asked yet.

@@ -6,6 +6,7 @@
 
 #include "learning/local_day.h"
 #include "record/damaged_file.h"
+#include "record/record_copy.h"
 #include "record/record_queries.h"
 #include "record/review_store.h"
 #include "record/schema.h"
@@ -101,15 +102,24 @@ std::unique_ptr<ProgressRecord> ProgressRecord::openForWriting(const std::filesy
     note(moveDamagedAside(file, error.what()));
     db = openChecked(file);
   }
-  return std::unique_ptr<ProgressRecord>(new ProgressRecord(std::move(db), std::move(player)));
+  std::unique_ptr<ProgressRecord> record(new ProgressRecord(std::move(db), ""));
+  record->recordFile_ = file;
+  if (!player.empty()) record->playAsChild(player);
+  return record;
 }
 
 std::unique_ptr<ProgressRecord> ProgressRecord::openForReading(const std::filesystem::path& file,
                                                                std::string player) {
   std::unique_ptr<ProgressRecord> record(new ProgressRecord(nullptr, std::move(player)));
   record->file_ = file;
+  record->recordFile_ = file;
   // An empty file is a record the game has only just begun: no answers yet.
   if (recordFileIdentity(file)) record->openFile();
+  // A name in another case is the child's: the answers are under the
+  // record's spelling. A name no child has reads as a player without answers.
+  if (const std::optional<std::string> child = record->findPlayer(record->player_)) {
+    record->player_ = *child;
+  }
   return record;
 }
 
@@ -272,25 +282,8 @@ void ProgressRecord::forget() {
 }
 
 void ProgressRecord::saveCopy(const std::filesystem::path& file, CopyOf which) {
-  const std::unique_ptr<SqliteDatabase> copy = SqliteDatabase::inMemory({});
-  if (db_) db_->copyInto(*copy);
-  // The copy is of the schema this build writes, whatever the record's age,
-  // so every table that names a player is there to be cleared of the others.
-  bringSchemaUpToDate(*copy);
-  if (which == CopyOf::ThisPlayer) {
-    for (const char* sql :
-         {record_queries::KeepOnlyPlayersAnswers, record_queries::KeepOnlyPlayersTotals,
-          record_queries::KeepOnlyPlayersReviews, record_queries::KeepOnlyPlayersSettings}) {
-      SqliteStatement statement(*copy, sql);
-      statement.bind(1, player_);
-      statement.step();
-    }
-  }
-  // Nothing of the other players' answers is left in free pages.
-  copy->execute("VACUUM");
-  if (const std::error_code failure = writeWholeFile(file, copy->bytes())) {
-    throw std::system_error(failure, file.string());
-  }
+  writeRecordCopy(db_.get(), file,
+                  which == CopyOf::ThisPlayer ? std::optional(player_) : std::nullopt);
 }
 
 std::int64_t ProgressRecord::schemaVersion() { return db_->queryNumber("PRAGMA user_version"); }
@@ -308,9 +301,9 @@ std::int64_t ProgressRecord::timeLimitMs() {
   return readTimeLimit(*db_, player_);
 }
 
-void ProgressRecord::setTimeLimitMs(std::int64_t limitMs) {
+SqliteDatabase& ProgressRecord::writableDatabase() {
   if (!db_) {
-    // A parent may set the limit before the child has ever played.
+    // A parent may set the limit or add a child before anyone has played.
     if (file_.empty()) throw SqliteError(SQLITE_CANTOPEN, "there is no folder for a record");
     std::filesystem::create_directories(file_.parent_path());
     db_ = openChecked(file_);
@@ -318,6 +311,11 @@ void ProgressRecord::setTimeLimitMs(std::int64_t limitMs) {
     dataVersion_ = db_->queryNumber("PRAGMA data_version");
   }
   bringSchemaUpToDate(*db_);
+  return *db_;
+}
+
+void ProgressRecord::setTimeLimitMs(std::int64_t limitMs) {
+  writableDatabase();
   SqliteStatement setting(*db_, record_queries::SetTimeLimit);
   setting.bind(1, player_);
   setting.bind(2, limitMs);

@@ -11,16 +11,45 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "learning/fact_review.h"
+#include "players/player_name.h"
 #include "record/record_file_identity.h"
 #include "record/recorded_answer.h"
 #include "record/sqlite_database.h"
 
 namespace zorvik {
+
+// A child's picture on the tile of "Who is playing?": one of the media
+// pack's pictures, or the parent's own photo.
+struct PlayerPicture {
+  // 0 to 39, the pack's picture of that number; used while ownJpeg is empty.
+  int packPicture = 0;
+  // The parent's own picture as JPEG bytes, cut to a square; empty for none.
+  std::string ownJpeg;
+  friend bool operator==(const PlayerPicture&, const PlayerPicture&) = default;
+};
+
+// A named child of the record.
+struct NamedPlayer {
+  std::string name;
+  PlayerPicture picture;
+};
+
+// A name refused by a change to the record's children; what() says why in English.
+class PlayerNameError : public std::runtime_error {
+ public:
+  PlayerNameError(NameRefusal refusal, const std::string& what)
+      : std::runtime_error(what), refusal_(refusal) {}
+  NameRefusal refusal() const { return refusal_; }
+
+ private:
+  NameRefusal refusal_;
+};
 
 class ProgressRecord {
  public:
@@ -80,6 +109,45 @@ class ProgressRecord {
   // as "".
   std::vector<std::string> players();
 
+  // The player whose answers this record reads and writes, as the record
+  // spells the name ("" the default player).
+  const std::string& player() const { return player_; }
+  // Reads and writes another player's answers from now on: the named child
+  // whose name is `name` in any case, or the default player for "". Throws
+  // PlayerNameError (NotThere) for a name no child has.
+  void switchToPlayer(std::string_view name);
+
+  // The named children, in the order of their names' bytes (a window sorts
+  // them by the alphabet of its language). A record of an older schema has
+  // its children named by its answers, each with a pack picture of their own.
+  std::vector<NamedPlayer> namedPlayers();
+  // The child called `name` in any case, as the record spells the name.
+  std::optional<std::string> findPlayer(std::string_view name);
+  // Whether answers are kept under no name, to be given to a child.
+  bool hasNamelessAnswers();
+
+  // Each of these changes the record in one transaction, making its file
+  // when there is none yet, and throws PlayerNameError, changing nothing,
+  // for a refused name.
+  //
+  // Adds a child with the first pack picture no other child has; returns the
+  // name as kept (trimmed).
+  std::string addPlayer(std::string_view name);
+  // Gives the child called `oldName` the name `newName`; every answer,
+  // setting and picture follows. A change of case alone is a rename too.
+  void renamePlayer(std::string_view oldName, std::string_view newName);
+  void setPlayerPicture(std::string_view name, const PlayerPicture& picture);
+  // Every answer kept under no name becomes the named child's, judged again
+  // together with the child's own.
+  void giveNamelessAnswersTo(std::string_view name);
+  // Writes the child's answers to a copy beside the record, as
+  // --export-record --player would, named after the child and the local
+  // date of `nowMs` (Anna-2027-01-05.sqlite, then Anna-2027-01-05-2.sqlite
+  // when that is taken), and only then removes the child and every answer of
+  // theirs. Returns where the copy is. Throws std::system_error when the copy
+  // cannot be written, and then nothing is removed.
+  std::filesystem::path removePlayer(std::string_view name, std::int64_t nowMs);
+
   // Whether the record has changed since it was opened or last asked: another
   // copy of the game wrote to it, or its file came, went or was replaced, and
   // then it is opened afresh. Reads no answers and holds no lock past the
@@ -89,7 +157,7 @@ class ProgressRecord {
   bool changedOnDisk();
 
   // The schema this build writes; a file's user_version.
-  static constexpr int SchemaVersion = 4;
+  static constexpr int SchemaVersion = 5;
   // The oldest schema this build reads without bringing it up to date.
   static constexpr int OldestReadableVersion = 1;
 
@@ -98,9 +166,18 @@ class ProgressRecord {
   std::int64_t schemaVersion();
   // Opens file_ for reading, as it is now.
   void openFile();
+  // The record to change, its file made when there is none yet, brought up
+  // to the schema this build writes.
+  SqliteDatabase& writableDatabase();
+  // The record's spelling of the child called `name` in any case; plays as
+  // a new child when there is none. Throws PlayerNameError for a refused name.
+  void playAsChild(std::string_view name);
 
   std::unique_ptr<SqliteDatabase> db_;
   std::string player_;
+  // Where the record's file is, for the copy of a child removed; empty for a
+  // record in memory.
+  std::filesystem::path recordFile_;
   // Where a record opened for reading lies, the file found there and its
   // data_version when last asked: what changedOnDisk compares.
   std::filesystem::path file_;

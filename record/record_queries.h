@@ -68,6 +68,58 @@ inline constexpr const char* CreateRecordIdentity =
 inline constexpr const char* SetRecordId = "INSERT INTO record_identity VALUES (?1)";
 inline constexpr const char* RecordId = "SELECT id FROM record_identity";
 
+// The named children of the record, each with the pack's picture of their
+// tile or the parent's own photo of them. The folded name is the name in its
+// simple case fold: two names that differ only in case are one child.
+inline constexpr const char* CreatePlayers = R"sql(
+CREATE TABLE players(
+  name TEXT NOT NULL PRIMARY KEY,
+  folded_name TEXT NOT NULL UNIQUE,
+  pack_picture INTEGER NOT NULL,
+  own_picture BLOB
+);
+)sql";
+
+inline constexpr const char* AddPlayer =
+    "INSERT INTO players(name, folded_name, pack_picture) VALUES (?1, ?2, ?3)";
+inline constexpr const char* NamedPlayers =
+    "SELECT name, pack_picture, own_picture FROM players ORDER BY name";
+inline constexpr const char* PlayerByFoldedName = "SELECT name FROM players WHERE folded_name = ?1";
+inline constexpr const char* PackPicturesInUse = "SELECT pack_picture FROM players";
+inline constexpr const char* RenamePlayer =
+    "UPDATE players SET name = ?2, folded_name = ?3 WHERE name = ?1";
+inline constexpr const char* SetPlayerPicture =
+    "UPDATE players SET pack_picture = ?2, own_picture = ?3 WHERE name = ?1";
+inline constexpr const char* RemovePlayer = "DELETE FROM players WHERE name = ?1";
+inline constexpr const char* KeepOnlyPlayersChild = "DELETE FROM players WHERE name <> ?1";
+
+// The names in a record from before it kept its children: each name of the
+// answers with the moment it was first used, and those of the settings,
+// which a parent may have set before the child played.
+inline constexpr const char* NamesInAnswers =
+    "SELECT player, min(answered_at) FROM answers WHERE player <> '' GROUP BY player";
+inline constexpr const char* NamesInSettings =
+    "SELECT player FROM player_settings WHERE player <> ''";
+
+inline constexpr const char* HasNamelessAnswers =
+    "SELECT EXISTS(SELECT 1 FROM answers WHERE player = '')";
+
+// A child's rows under a new name; the name is no other child's, so only a
+// row of a player who is no child can be in the way, and it gives way.
+inline constexpr const char* RenameInAnswers = "UPDATE answers SET player = ?2 WHERE player = ?1";
+inline constexpr const char* RenameInTotals =
+    "UPDATE OR REPLACE fact_totals SET player = ?2 WHERE player = ?1";
+inline constexpr const char* RenameInReviews =
+    "UPDATE OR REPLACE fact_reviews SET player = ?2 WHERE player = ?1";
+inline constexpr const char* RenameInSettings =
+    "UPDATE OR REPLACE player_settings SET player = ?2 WHERE player = ?1";
+
+// One player's settings given to another who has none of his own.
+inline constexpr const char* GiveSettings =
+    "INSERT OR IGNORE INTO player_settings SELECT ?2, time_limit_ms FROM player_settings "
+    "WHERE player = ?1";
+inline constexpr const char* ForgetSettings = "DELETE FROM player_settings WHERE player = ?1";
+
 inline constexpr const char* AddAnswer =
     "INSERT INTO answers(player, answered_at, stage, factor_a, factor_b, answer, is_right, "
     "answer_ms) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)";

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "record/player_store.h"
 #include "record/progress_record.h"
 #include "record/record_queries.h"
 #include "record/review_store.h"
@@ -41,10 +42,7 @@ void giveTheRecordAnId(SqliteDatabase& db) {
 // The step from version i to version i + 1. A later schema adds its step here
 // and raises ProgressRecord::SchemaVersion.
 constexpr std::array<void (*)(SqliteDatabase&), ProgressRecord::SchemaVersion> Steps = {
-    createSchemaVersion1,
-    createSchemaVersion2,
-    judgeFirstTries,
-    giveTheRecordAnId,
+    createSchemaVersion1, createSchemaVersion2, judgeFirstTries, giveTheRecordAnId, keepTheChildren,
 };
 
 NewerRecordError newerRecord(std::int64_t version) {

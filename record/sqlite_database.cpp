@@ -127,6 +127,14 @@ void SqliteStatement::bind(int index, const std::string& text) {
   if (code != SQLITE_OK) db_.fail(code);
 }
 
+void SqliteStatement::bindBlob(int index, std::string_view bytes) {
+  const int code = bytes.empty()
+                       ? sqlite3_bind_null(statement_, index)
+                       : sqlite3_bind_blob(statement_, index, bytes.data(),
+                                           static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+  if (code != SQLITE_OK) db_.fail(code);
+}
+
 bool SqliteStatement::step() {
   const int code = sqlite3_step(statement_);
   if (code == SQLITE_ROW) return true;
@@ -149,6 +157,13 @@ std::string SqliteStatement::text(int column) const {
   const unsigned char* text = sqlite3_column_text(statement_, column);
   if (!text) return {};
   return std::string(reinterpret_cast<const char*>(text),
+                     static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
+}
+
+std::string SqliteStatement::blob(int column) const {
+  const void* bytes = sqlite3_column_blob(statement_, column);
+  if (!bytes) return {};
+  return std::string(static_cast<const char*>(bytes),
                      static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
 }
 

@@ -69,12 +69,16 @@ class SqliteStatement {
   // Parameters count from 1, as in SQLite.
   void bind(int index, std::int64_t value);
   void bind(int index, const std::string& text);
+  // Bytes kept as they are, such as a picture's; none is NULL.
+  void bindBlob(int index, std::string_view bytes);
   // True while a row is there to read.
   bool step();
   void reset();
 
   std::int64_t number(int column) const;
   std::string text(int column) const;
+  // The bytes of a BLOB column; none for NULL.
+  std::string blob(int column) const;
 
  private:
   SqliteDatabase& db_;

@@ -269,13 +269,13 @@ TEST_F(ProgressView, ANameWithoutAnswersIsSaidWithTheNamesThatHaveThem) {
     Language language;
     QString said;
   } cases[] = {
-      {"anna", Language::English,
-       "There are no answers for the name “anna”. The record has answers for: the player without "
+      {"Ana", Language::English,
+       "There are no answers for the name “Ana”. The record has answers for: the player without "
        "a name, “Anna”."},
-      {"anna", Language::Ukrainian,
-       "Для імені «anna» відповідей немає. У записі є відповіді для: гравця без імені, «Anna»."},
-      {"anna", Language::Russian,
-       "Для имени «anna» ответов нет. В записи есть ответы для: игрока без имени, «Anna»."},
+      {"Ana", Language::Ukrainian,
+       "Для імені «Ana» відповідей немає. У записі є відповіді для: гравця без імені, «Anna»."},
+      {"Ana", Language::Russian,
+       "Для имени «Ana» ответов нет. В записи есть ответы для: игрока без имени, «Anna»."},
   };
   for (const auto& c : cases) {
     auto window = open(c.language, c.player);
@@ -286,6 +286,7 @@ TEST_F(ProgressView, ANameWithoutAnswersIsSaidWithTheNamesThatHaveThem) {
   EXPECT_EQ(open()->emptyNote().text(),
             "There are no answers without a player's name. The record has answers for: “Anna”.");
   EXPECT_TRUE(open(Language::English, "Anna")->emptyNote().isHidden());
+  EXPECT_TRUE(open(Language::English, "ANNA")->emptyNote().isHidden()) << "the name in any case";
 }
 
 TEST_F(ProgressView, PractiseTheseNowStartsARoundForThePlayerInTheWindowsLanguage) {

@@ -17,6 +17,7 @@ namespace zorvik::testing {
 
 // 2026-12-14 15:00:00 UTC
 inline constexpr std::int64_t At = 1797260400000;
+inline constexpr std::int64_t DayMs = 86'400'000;
 
 inline RecordedAnswer answer(int a, int b, int given, std::int64_t answerMs, std::int64_t at,
                              int stage = 1) {

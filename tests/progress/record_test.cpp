@@ -67,8 +67,6 @@ TEST_F(Record, KeepsEveryAnswerAndSumsItUpByFact) {
   EXPECT_TRUE(notes.empty());
 }
 
-constexpr std::int64_t DayMs = 86'400'000;
-
 // A child who gets 6 x 7 wrong at the first try each time the table is
 // played, then picks the right cell at once: the retries count in the totals
 // and leave the fact learning, due again the same day.
@@ -136,7 +134,7 @@ TEST_F(Record, ARecordOfTheSecondSchemaIsJudgedAgain) {
     // As the second schema judged it: the retries right and quick, so known.
     db.execute(
         "UPDATE fact_reviews SET tries = 3, latest_right = 5, known_days = 1; "
-        "DROP TABLE record_identity; PRAGMA user_version = 2");
+        "DROP TABLE record_identity; DROP TABLE players; PRAGMA user_version = 2");
   }
   const std::string before = readAll(file);
   const FactReview read = fact(ProgressRecord::openForReading(file, "Anna")->reviews(), 5, 6);
