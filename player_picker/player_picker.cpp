@@ -52,6 +52,8 @@ QLabel* questionLabel(Language language, QWidget* parent) {
 
 }  // namespace
 
+int pickerPictureSide(std::size_t children) { return tileLayoutFor(children).pictureSide; }
+
 PlayerPicker::PlayerPicker(std::vector<PickerChild> children, Language language, QWidget* parent)
     : QWidget(parent) {
   const QString question = QString::fromStdString(pickerText(PickerText::Question, language));

@@ -19,6 +19,10 @@
 
 namespace zorvik {
 
+// How many pixels square (at 96 dots per inch) each picture of so many
+// children is shown: a family's few large, a class's many smaller.
+int pickerPictureSide(std::size_t children);
+
 class PlayerPicker : public QWidget {
   Q_OBJECT
 

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "board_view/desktop_game.h"
 #include "exports/export_class.h"
@@ -14,6 +16,7 @@
 #include "program/class_window_entry.h"
 #include "program/command_line.h"
 #include "program/display_start.h"
+#include "program/player_choice_entry.h"
 #include "program/progress_window_entry.h"
 #include "settings/class_folder_setting.h"
 #include "sound_player/sound_module_player.h"
@@ -91,7 +94,14 @@ int main(int argc, char* argv[]) {
     return application->exec();
   }
   if (!places.pack) std::cerr << missingPackMessage(places) << '\n';
-  DesktopGame game(places, player);
+  std::string playing = player;
+  if (asked.player.isEmpty()) {
+    const std::optional<std::string> picked =
+        whoIsPlaying(places, asked.language.value_or(systemLanguage()));
+    if (!picked) return 0;
+    playing = *picked;
+  }
+  DesktopGame game(places, playing);
   game.start(asked.fullScreen, asked.practice, asked.language);
   return application->exec();
 }
