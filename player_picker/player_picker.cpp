@@ -1,5 +1,6 @@
 #include "player_picker/player_picker.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QGridLayout>
@@ -50,12 +51,21 @@ QLabel* questionLabel(Language language, QWidget* parent) {
   return question;
 }
 
+// A screen reader meets the picker as a window of its own, named by its
+// question, where Qt would make a plain widget a filler.
+QAccessibleInterface* pickerAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String(PlayerPicker::staticMetaObject.className())) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 }  // namespace
 
 int pickerPictureSide(std::size_t children) { return tileLayoutFor(children).pictureSide; }
 
 PlayerPicker::PlayerPicker(std::vector<PickerChild> children, Language language, QWidget* parent)
     : QWidget(parent) {
+  static const bool accessibleAsWindow = (QAccessible::installFactory(pickerAccessible), true);
+  Q_UNUSED(accessibleAsWindow);
   const QString question = QString::fromStdString(pickerText(PickerText::Question, language));
   setWindowTitle(QString::fromStdString(pickerText(PickerText::WindowTitle, language)));
   setAccessibleName(question);
