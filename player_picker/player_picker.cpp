@@ -71,9 +71,12 @@ PlayerPicker::PlayerPicker(std::vector<PickerChild> children, Language language,
   setAccessibleName(question);
   setAccessibleDescription(question);
 
+  // Names the alphabet holds equal keep the order they came in: the record's
+  // order of their bytes, as --players lists them.
   const NameOrder order(language);
-  std::sort(children.begin(), children.end(),
-            [&order](const PickerChild& a, const PickerChild& b) { return order(a.name, b.name); });
+  std::stable_sort(
+      children.begin(), children.end(),
+      [&order](const PickerChild& a, const PickerChild& b) { return order(a.name, b.name); });
 
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(Margin, Margin, Margin, Margin);

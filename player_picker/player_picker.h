@@ -27,6 +27,7 @@ class PlayerPicker : public QWidget {
   Q_OBJECT
 
  public:
+  // The children in the record's order, which the picker sorts.
   PlayerPicker(std::vector<PickerChild> children, Language language, QWidget* parent = nullptr);
 
   // In the order they show, row by row.

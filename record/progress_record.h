@@ -51,6 +51,10 @@ class PlayerNameError : public std::runtime_error {
   NameRefusal refusal_;
 };
 
+// The error for a name refused by `refusal`, saying why in one line for a
+// grown-up on the command line.
+PlayerNameError playerNameError(NameRefusal refusal, const std::string& name);
+
 class ProgressRecord {
  public:
   // Says one thing worth a line on stderr, such as where a damaged file went.
