@@ -103,6 +103,11 @@ PlayerPicker::PlayerPicker(std::vector<PickerChild> children, Language language,
   addAction(closeWindow);
 }
 
+PlayerTile& PlayerPicker::tileNamed(const QString& name) {
+  return **std::find_if(tiles_.begin(), tiles_.end(),
+                        [&name](const PlayerTile* tile) { return tile->name() == name; });
+}
+
 void PlayerPicker::pick(const QString& name) {
   picked_ = name;
   emit picked(name);

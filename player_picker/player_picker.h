@@ -32,6 +32,8 @@ class PlayerPicker : public QWidget {
 
   // In the order they show, row by row.
   const std::vector<PlayerTile*>& tiles() const { return tiles_; }
+  // The tile of the child of that very name.
+  PlayerTile& tileNamed(const QString& name);
   // The child picked, once one is; the window closes as one is.
   const std::optional<QString>& pickedName() const { return picked_; }
 
