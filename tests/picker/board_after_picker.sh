@@ -11,30 +11,12 @@ set -uo pipefail
 
 game=$1
 generator=$2
-work=$(mktemp -d)
+source "$(dirname "$0")/family_account.sh"
 shots=${3:-$work}
 mkdir -p "$shots"
-export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" LC_ALL=C.UTF-8
-cd "$work"
 # Our own pictures, which the board lays under its cells.
 "$generator" "$work" >/dev/null
-pid=
-stop() {
-  if [ -n "$pid" ]; then
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
-  pid=
-}
-trap 'stop; rm -rf "$work"' EXIT
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-BOARD='^Zorvik 2\.0$'
 still() { DONT_FAKE_MONOTONIC=1 faketime -f '2026-12-15 10:00:00' "$@"; }
 
 # The screen once the board has settled, into the file.
@@ -65,9 +47,8 @@ stop
 
 still "$game" &
 pid=$!
-if picker=$(timeout 30 xdotool search --sync --onlyvisible --name '^Zorvik 2\.0 — ' | head -n 1); then
-  eval "$(xdotool getwindowgeometry --shell "$picker")"
-  xdotool mousemove --window "$picker" $((WIDTH * 3 / 4)) $((HEIGHT * 3 / 5)) click 1
+if picker=$(timeout 30 xdotool search --sync --onlyvisible --name "$PICKER" | head -n 1); then
+  click_second_tile "$picker"
   xdotool mousemove 1270 1010
   settled_board "$shots/after-picker.png" || fail "the board after the picker never settled"
 else

@@ -11,27 +11,8 @@
 set -uo pipefail
 
 game=$1
-work=$(mktemp -d)
-export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" LC_ALL=C.UTF-8
-cd "$work"
-pid=
-stop() {
-  if [ -n "$pid" ]; then
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
-  pid=
-}
-trap 'stop; rm -rf "$work"' EXIT
+source "$(dirname "$0")/family_account.sh"
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-PICKER='^Zorvik 2\.0 — Who is playing\?$'
-BOARD='^Zorvik 2\.0$'
 
 # Starts the game and waits for a window named by the pattern; sets window.
 start_and_wait_for() {
@@ -65,13 +46,12 @@ for child in "Оленка" "Тарас"; do
   "$game" --add-player "$child" >/dev/null || fail "--add-player $child ended with $?"
 done
 
-# The second tile, in the picker's order, is Тарас's: it lies in the right half.
+# The second tile, in the picker's order, is Тарас's.
 if ! start_and_wait_for "$PICKER"; then
   fail "zorvik did not ask who is playing"
 else
   board_shows && fail "the board showed before a child was picked"
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  xdotool mousemove --window "$window" $((WIDTH * 3 / 4)) $((HEIGHT * 3 / 5)) click 1
+  click_second_tile "$window"
   answer_on_board "Тарас" 0 || fail "a click on the second child did not play Тарас's table"
   [ "$(answers_of "Оленка")" -eq 0 ] || fail "Тарас's answer went to Оленка too"
 fi
