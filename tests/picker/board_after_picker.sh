@@ -17,7 +17,8 @@ mkdir -p "$shots"
 # Our own pictures, which the board lays under its cells.
 "$generator" "$work" >/dev/null
 
-still() { DONT_FAKE_MONOTONIC=1 faketime -f '2026-12-15 10:00:00' "$@"; }
+# Run in the background only: the subshell becomes faketime, whose child is the game.
+still() { DONT_FAKE_MONOTONIC=1 exec faketime -f '2026-12-15 10:00:00' "$@"; }
 
 # The screen once the board has settled, into the file.
 settled_board() {

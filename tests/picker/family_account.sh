@@ -8,6 +8,8 @@ cd "$work"
 pid=
 stop() {
   if [ -n "$pid" ]; then
+    # faketime waits on the game it started: the game goes first.
+    pkill -P "$pid" 2>/dev/null || true
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   fi
