@@ -6,7 +6,8 @@
 # child's table, and typing the first letter of the other child's name and
 # Enter plays the other's, each child's answers under their own name in
 # --export-progress --player NAME; with the children removed, zorvik starts at
-# the board at once.
+# the board at once. The menu entry's --practice and --fullscreen ask as well,
+# and Escape ends the game there without playing.
 #   family_plays.sh <game>
 set -uo pipefail
 
@@ -14,11 +15,14 @@ game=$1
 source "$(dirname "$0")/family_account.sh"
 
 
-# Starts the game and waits for a window named by the pattern; sets window.
+# Starts the game with the options after the pattern and waits for a window
+# named by the pattern; sets window.
 start_and_wait_for() {
-  "$game" &
+  local pattern=$1
+  shift
+  "$game" "$@" &
   pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1)
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name "$pattern" | head -n 1)
 }
 
 board_shows() { xdotool search --onlyvisible --name "$BOARD" >/dev/null; }
@@ -56,6 +60,23 @@ else
   [ "$(answers_of "Оленка")" -eq 0 ] || fail "Тарас's answer went to Оленка too"
 fi
 stop
+
+# The menu entry's actions ask too; Escape ends the game without a board.
+for action in --practice --fullscreen; do
+  if ! start_and_wait_for "$PICKER" "$action"; then
+    fail "zorvik $action did not ask who is playing"
+    continue
+  fi
+  xdotool windowfocus --sync "$window"
+  xdotool key Escape
+  if ! timeout 30 tail --pid="$pid" -f /dev/null; then
+    fail "Escape did not end zorvik $action"
+  elif ! wait "$pid"; then
+    fail "zorvik $action ended with a failure after Escape"
+  fi
+  pid=
+done
+[ "$(answers_of "Оленка")" -eq 0 ] || fail "Escape played Оленка"
 
 taras=$(answers_of "Тарас")
 if ! start_and_wait_for "$PICKER"; then
