@@ -124,6 +124,7 @@ class ProgressRecord {
   // The named children, in the order of their names' bytes (a window sorts
   // them by the alphabet of its language). A record of an older schema has
   // its children named by its answers, each with a pack picture of their own.
+  // Throws SqliteError when a child's picture cannot be the pack's.
   std::vector<NamedPlayer> namedPlayers();
   // The child called `name` in any case, as the record spells the name.
   std::optional<std::string> findPlayer(std::string_view name);

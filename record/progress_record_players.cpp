@@ -82,12 +82,20 @@ std::filesystem::path freeCopyPath(const std::filesystem::path& folder, const st
 }  // namespace
 
 std::optional<std::string> ProgressRecord::findPlayer(std::string_view name) {
-  if (!db_) return std::nullopt;
-  const std::string folded = foldedName(trimmedName(name));
-  if (folded.empty()) return std::nullopt;
-  if (schemaVersion() >= FirstSchemaWithChildren) return childWithFoldedName(*db_, folded);
-  for (const ChildOfAnswers& child : childrenOfAnswers(*db_)) {
-    if (foldedName(child.name) == folded) return child.name;
+  if (!db_ || trimmedName(name).empty()) return std::nullopt;
+  // Trimmed, as names are kept; as given too, for a name an older record
+  // kept with blanks at its ends, so that it can still be renamed.
+  const std::string folded[] = {foldedName(trimmedName(name)), foldedName(name)};
+  if (schemaVersion() >= FirstSchemaWithChildren) {
+    for (const std::string& form : folded) {
+      if (std::optional<std::string> child = childWithFoldedName(*db_, form)) return child;
+    }
+    return std::nullopt;
+  }
+  for (const std::string& form : folded) {
+    for (const ChildOfAnswers& child : childrenOfAnswers(*db_)) {
+      if (foldedName(child.name) == form) return child.name;
+    }
   }
   return std::nullopt;
 }

@@ -150,6 +150,7 @@ run --rename-player "анна" "Ганна"
 run --export-progress - --player "ГАННА"
 grep -qx "7,8,1,1,0,900,2026-12-14T15:00:00Z,.*" <<<"$out" ||
   fail "the answer did not follow the rename: $out"
+[ -z "$err" ] || fail "the export under the new name in another case said: $err"
 run --export-progress - --player "Анна"
 grep -qF "no answers for the player 'Анна'" <<<"$err" || fail "the old name kept answers: $err"
 
