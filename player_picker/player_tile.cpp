@@ -9,9 +9,9 @@ namespace {
 
 constexpr int Padding = 12;
 constexpr int NameGap = 8;
+constexpr int NameInset = 6;
 constexpr int CardRadius = 18;
 constexpr int PictureRadius = 12;
-constexpr int NamePoints = 16;
 constexpr QRgb CardColor = qRgb(0xFF, 0xFF, 0xFF);
 constexpr QRgb HoverColor = qRgb(0xFF, 0xF4, 0xD6);  // the warm light of the pictures' sun
 constexpr QRgb EdgeColor = qRgb(0x9C, 0xC3, 0xE6);
@@ -23,9 +23,11 @@ constexpr QRgb FocusOuter = qRgb(0x00, 0x1E, 0x3C);
 constexpr QRgb FocusInner = qRgb(0xFF, 0xC8, 0x3C);
 constexpr qreal FocusBand = 3;
 
-QFont nameFont(const QFont& base) {
+// The name as large as the tile allows: a class's small tiles still hold a
+// name of ten letters, such as "Олександра", whole.
+QFont nameFont(const QFont& base, int pictureSide) {
   QFont font = base;
-  font.setPointSize(NamePoints);
+  font.setPointSize(pictureSide >= 160 ? 16 : pictureSide >= 128 ? 13 : 11);
   font.setBold(true);
   return font;
 }
@@ -38,7 +40,7 @@ PlayerTile::PlayerTile(const PickerChild& child, int pictureSide, QWidget* paren
   setToolTip(name_);
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::PointingHandCursor);
-  setFont(nameFont(font()));
+  setFont(nameFont(font(), pictureSide_));
   setPicture(child.picture);
 }
 
@@ -55,9 +57,9 @@ void PlayerTile::setPicture(const QImage& picture) {
   update();
 }
 
+// A third wider than the picture, for the name under it.
 QSize PlayerTile::sizeHint() const {
-  return {pictureSide_ + 2 * Padding,
-          pictureSide_ + 2 * Padding + NameGap + fontMetrics().height()};
+  return {pictureSide_ * 4 / 3, pictureSide_ + 2 * Padding + NameGap + fontMetrics().height()};
 }
 
 QRect PlayerTile::pictureRect() const {
@@ -66,7 +68,7 @@ QRect PlayerTile::pictureRect() const {
 
 QRect PlayerTile::nameRect() const {
   const int top = Padding + pictureSide_ + NameGap;
-  return {Padding, top, width() - 2 * Padding, height() - top - Padding / 2};
+  return {NameInset, top, width() - 2 * NameInset, height() - top - Padding / 2};
 }
 
 void PlayerTile::paintEvent(QPaintEvent*) {
