@@ -63,6 +63,15 @@ TEST_F(WhoIsPlaying, WithNoChildTheDefaultPlayerPlaysAndNoRecordIsMade) {
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+// The game opens it next, moves it aside and says so, as before.
+TEST_F(WhoIsPlaying, ARecordThatCannotBeReadIsSaidSoAndLeftAsItIsForTheGame) {
+  folder.write("zorvik/progress.sqlite", std::vector<std::uint8_t>(4096, 0xAB));
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(whoIsPlaying(MediaPlaces{}, Language::English), "");
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find(file.string()), std::string::npos);
+  EXPECT_EQ(std::filesystem::file_size(file), 4096u);
+}
+
 TEST_F(WhoIsPlaying, ASingleChildPlaysUnderTheirNameWithNoQuestion) {
   addChildren({"Anna"});
   EXPECT_EQ(askAndAnswer([](PlayerPicker& picker) { picker.close(); }), "Anna");
