@@ -11,6 +11,7 @@
 
 #include "player_picker/name_order.h"
 #include "text/picker_texts.h"
+#include "widgets/game_icon.h"
 
 namespace zorvik {
 namespace {
@@ -68,6 +69,7 @@ PlayerPicker::PlayerPicker(std::vector<PickerChild> children, Language language,
   Q_UNUSED(accessibleAsWindow);
   const QString question = QString::fromStdString(pickerText(PickerText::Question, language));
   setWindowTitle(QString::fromStdString(pickerText(PickerText::WindowTitle, language)));
+  setWindowIcon(gameIcon());
   setAccessibleName(question);
   setAccessibleDescription(question);
 
