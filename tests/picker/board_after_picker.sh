@@ -9,10 +9,11 @@
 #   board_after_picker.sh <game> <media generator> [<folder to keep the screenshots in>]
 set -uo pipefail
 
-game=$1
-generator=$2
+game=$(realpath "$1")
+generator=$(realpath "$2")
+shots=${3:+$(realpath -m "$3")}
 source "$(dirname "$0")/family_account.sh"
-shots=${3:-$work}
+shots=${shots:-$work}
 mkdir -p "$shots"
 # Our own pictures, which the board lays under its cells.
 "$generator" "$work" >/dev/null

@@ -11,7 +11,7 @@
 #   family_plays.sh <game>
 set -uo pipefail
 
-game=$1
+game=$(realpath "$1")
 source "$(dirname "$0")/family_account.sh"
 
 
