@@ -50,7 +50,7 @@ TEST_F(EntryPoints, TheViewOpensOnThePlayersRecordAndEndsWhenClosed) {
       }
     }
   });
-  EXPECT_EQ(runProgressView("Anna", Language::English, [] {}), 0);
+  EXPECT_EQ(runProgressView("Anna", Language::English, MediaPlaces{}, [] {}), 0);
   EXPECT_EQ(shown, "1");
 }
 
