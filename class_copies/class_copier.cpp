@@ -90,7 +90,8 @@ bool ClassCopier::Shared::copy(Copy asked) {
   if (!hasAnswers(*read)) return false;
   const std::optional<std::string> id = read->recordId();
   if (!id) return false;
-  const fs::path target = folder / copyFileName(player, *id);
+  // Under the record's spelling: "anna" and "Anna" are one child, with one copy.
+  const fs::path target = folder / copyFileName(read->player(), *id);
   std::error_code missing;
   if (asked == Copy::IfOlderThanRecord && fs::exists(target, missing) &&
       fs::last_write_time(target, missing) >= changedAt(record)) {

@@ -22,7 +22,8 @@ int exportProgress(const std::optional<std::filesystem::path>& recordFile, const
   try {
     const std::unique_ptr<ProgressRecord> read = ProgressRecord::openForReading(record, player);
     csv = progressCsv(read->facts(), read->reviews(), read->timeLimitMs());
-    unknownPlayer = unknownPlayerLine(*read, player);
+    // Told under the record's spelling: "anna" is the child "Anna".
+    unknownPlayer = unknownPlayerLine(*read, read->player());
   } catch (const std::exception& error) {
     errors << "zorvik: the progress record " << record.string()
            << " cannot be read: " << error.what() << std::endl;

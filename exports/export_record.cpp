@@ -22,13 +22,14 @@ int exportRecord(const std::optional<std::filesystem::path>& recordFile, const s
   std::string unknownPlayer;
   try {
     const std::unique_ptr<ProgressRecord> read = ProgressRecord::openForReading(record, player);
-    unknownPlayer = unknownPlayerLine(*read, player);
+    // Told and named under the record's spelling: "anna" is the child "Anna".
+    unknownPlayer = unknownPlayerLine(*read, read->player());
     // Asked before the copy is made: a record from before ids gets its id
     // here, and the copy carries it.
     const std::optional<std::string> id = read->recordId();
     std::error_code notThere;
     if (std::filesystem::is_directory(target, notThere)) {
-      target /= copyFileName(player, id.value_or(""));
+      target /= copyFileName(read->player(), id.value_or(""));
     }
     if (onAnother == AnotherRecordsCopy::Keep && holdsAnotherRecordsCopy(target, id)) {
       errors << "zorvik: " << target.string()

@@ -22,7 +22,7 @@ namespace {
 constexpr std::int64_t Now = 1797260400000;
 constexpr std::int64_t FourWeeksMs = 28LL * 24 * 60 * 60 * 1000;
 
-// What the parent's window and the export read from a record.
+// What the parent's window, the export and the picker read from a record.
 void summarise(zorvik::ProgressRecord& record) {
   const auto facts = record.facts();
   if (facts.size() != zorvik::FactCount) __builtin_trap();
@@ -31,6 +31,9 @@ void summarise(zorvik::ProgressRecord& record) {
   zorvik::factsNeedingPractice(reviews, Now / 86'400'000, limitMs, 5);
   zorvik::progressCsv(facts, reviews, limitMs);
   record.answersPerDay(Now - FourWeeksMs, Now);
+  // What "Who is playing?" reads: the children, named by the answers of an
+  // older record, each looked up by the name as a click on its tile does.
+  for (const zorvik::NamedPlayer& child : record.namedPlayers()) record.findPlayer(child.name);
 }
 
 }  // namespace

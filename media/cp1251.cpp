@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "unicode/utf8.h"
+
 namespace zorvik {
 namespace {
 
@@ -24,24 +26,6 @@ char32_t unicodeOf(unsigned char byte) {
   if (byte < 0x80) return byte;
   if (byte < 0xC0) return UpperHalf[byte - 0x80];
   return 0x0410 + (byte - 0xC0);
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 // Reads one UTF-8 sequence from the front of `in`; malformed input yields U+FFFD.
@@ -92,12 +76,6 @@ std::string cp1251FromUtf8(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   while (!utf8.empty()) out += cp1251ByteOf(takeUtf8(utf8)).value_or('?');
-  return out;
-}
-
-std::string utf8Of(char32_t c) {
-  std::string out;
-  appendUtf8(out, c);
   return out;
 }
 

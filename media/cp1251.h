@@ -17,7 +17,4 @@ std::string cp1251FromUtf8(std::string_view utf8);
 // bytes that are not UTF-8; nothing when every character has its byte.
 std::optional<char32_t> firstCharacterOutsideCp1251(std::string_view utf8);
 
-// One character as UTF-8.
-std::string utf8Of(char32_t c);
-
 }  // namespace zorvik

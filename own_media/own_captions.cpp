@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "media/cp1251.h"
+#include "unicode/utf8.h"
 
 namespace zorvik {
 namespace {

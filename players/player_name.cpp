@@ -1,69 +1,11 @@
 #include "players/player_name.h"
 
 #include <array>
-#include <utility>
+
+#include "unicode/utf8.h"
 
 namespace zorvik {
 namespace {
-
-// One code point read from UTF-8, and how many bytes it took; nothing for
-// bytes that are not UTF-8: a stray continuation byte, a sequence cut short,
-// an overlong form, a surrogate or a number past U+10FFFF.
-struct CodePoint {
-  char32_t value;
-  std::size_t length;
-};
-
-std::optional<CodePoint> codePointAt(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  if (lead < 0x80) return CodePoint{lead, 1};
-  std::size_t length = 0;
-  char32_t value = 0;
-  char32_t smallest = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    value = lead & 0x1F;
-    smallest = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    value = lead & 0x0F;
-    smallest = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    value = lead & 0x07;
-    smallest = 0x10000;
-  } else {
-    return std::nullopt;
-  }
-  if (at + length > text.size()) return std::nullopt;
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[at + i]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    value = (value << 6) | (next & 0x3F);
-  }
-  if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-    return std::nullopt;
-  }
-  return CodePoint{value, length};
-}
-
-void appendUtf8(std::string& text, char32_t c) {
-  if (c < 0x80) {
-    text += static_cast<char>(c);
-  } else if (c < 0x800) {
-    text += static_cast<char>(0xC0 | (c >> 6));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    text += static_cast<char>(0xE0 | (c >> 12));
-    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | (c >> 18));
-    text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 // Unicode's White_Space characters.
 bool isWhiteSpace(char32_t c) {
@@ -198,7 +140,7 @@ std::string trimmedName(std::string_view utf8) {
   std::size_t end = 0;
   bool inName = false;
   for (std::size_t at = 0; at < utf8.size();) {
-    const std::optional<CodePoint> c = codePointAt(utf8, at);
+    const std::optional<Utf8Character> c = utf8CharacterAt(utf8, at);
     const std::size_t length = c ? c->length : 1;
     if (!c || !isWhiteSpace(c->value)) {
       if (!inName) start = at;
@@ -215,7 +157,7 @@ std::optional<NameRefusal> whyNameIsRefused(std::string_view trimmedUtf8) {
   std::size_t characters = 0;
   bool control = false;
   for (std::size_t at = 0; at < trimmedUtf8.size();) {
-    const std::optional<CodePoint> c = codePointAt(trimmedUtf8, at);
+    const std::optional<Utf8Character> c = utf8CharacterAt(trimmedUtf8, at);
     if (!c) return NameRefusal::NotText;
     control = control || isControl(c->value);
     ++characters;
@@ -230,7 +172,7 @@ std::string foldedName(std::string_view utf8) {
   std::string fold;
   fold.reserve(utf8.size());
   for (std::size_t at = 0; at < utf8.size();) {
-    const std::optional<CodePoint> c = codePointAt(utf8, at);
+    const std::optional<Utf8Character> c = utf8CharacterAt(utf8, at);
     if (!c) {
       fold += utf8[at++];
       continue;

@@ -11,6 +11,8 @@
 #include "board_view/application_title.h"
 #include "build_settings.h"
 #include "game/picture_numbers.h"
+#include "players/player_name.h"
+#include "record/progress_record.h"
 #include "text/language_code.h"
 #include "user_folders/data_home.h"
 
@@ -94,8 +96,28 @@ struct Options {
       QStringLiteral("FOLDER")};
   QCommandLineOption player{
       QStringLiteral("player"),
-      QStringLiteral("Keep a record of its own for the child called NAME, for families who "
-                     "share one account."),
+      QStringLiteral("Play as the child called NAME, whatever the case of its letters, for "
+                     "families who share one account; a new NAME adds that child."),
+      QStringLiteral("NAME")};
+  QCommandLineOption players{
+      QStringLiteral("players"),
+      QStringLiteral("Print the name of every child the record keeps, one a line, in the order "
+                     "of the alphabet, and end. Needs no display.")};
+  QCommandLineOption addPlayer{
+      QStringLiteral("add-player"),
+      QStringLiteral("Add a child called NAME to the record, 1 to 40 characters, with a picture "
+                     "of their own, and end. Needs no display."),
+      QStringLiteral("NAME")};
+  QCommandLineOption renamePlayer{
+      QStringLiteral("rename-player"),
+      QStringLiteral("Give the child called OLD the name NEW, given after OLD; every answer "
+                     "follows. Needs no display."),
+      QStringLiteral("OLD")};
+  QCommandLineOption removePlayer{
+      QStringLiteral("remove-player"),
+      QStringLiteral("Remove the child called NAME and every answer of theirs, and end. A copy "
+                     "of those answers is written first beside the record, as "
+                     "NAME-YYYY-MM-DD.sqlite, and its place printed. Needs no display."),
       QStringLiteral("NAME")};
 
   QCommandLineOption practice{
@@ -110,9 +132,10 @@ struct Options {
       QStringLiteral("LANGUAGE")};
 
   QList<QCommandLineOption> all() const {
-    return {help,       version,     fullScreen,     progress, exportProgress, pictures,
-            setPicture, setCaption,  setMelody,      reset,    exportRecord,   replace,
-            classView,  exportClass, setClassFolder, player,   practice,       language};
+    return {help,         version,      fullScreen,     progress, exportProgress, pictures,
+            setPicture,   setCaption,   setMelody,      reset,    exportRecord,   replace,
+            classView,    exportClass,  setClassFolder, player,   players,        addPlayer,
+            renamePlayer, removePlayer, practice,       language};
   }
 };
 
@@ -206,6 +229,17 @@ QString keyList() {
              "  Next/Return while a message shows, wherever the focus is.\n");
 }
 
+// A family's way and a teacher's to name the children who play.
+QString childrenHelp() {
+  return QStringLiteral(
+      "  Children who share one account each play under their own name. A family\n"
+      "  adds each child once; with two or more the game asks who is playing:\n"
+      "    zorvik --add-player Anna\n"
+      "    zorvik --add-player Ivan\n"
+      "  A teacher sets up each machine of a class from a list, a name a line:\n"
+      "    while read -r name; do zorvik --add-player \"$name\"; done < class.txt\n");
+}
+
 // A picture number as the command line gives it: digits only, 0 to 39.
 std::optional<int> pictureNumber(const QString& given) {
   bool number = false;
@@ -274,6 +308,46 @@ std::optional<OwnMediaCommand> ownMediaCommand(const QCommandLineParser& parser,
   return command;
 }
 
+// The change to the children one of the options asks for, or their list;
+// the reason in error when the line does not give one in full.
+std::optional<PlayerCommand> playerCommand(const QCommandLineParser& parser, const Options& options,
+                                           QString& error) {
+  using Kind = PlayerCommand::Kind;
+  const std::pair<const QCommandLineOption*, Kind> asked[] = {
+      {&options.players, Kind::List},
+      {&options.addPlayer, Kind::Add},
+      {&options.renamePlayer, Kind::Rename},
+      {&options.removePlayer, Kind::Remove}};
+  std::optional<PlayerCommand> command;
+  for (const auto& [option, kind] : asked) {
+    if (!parser.isSet(*option)) continue;
+    if (command) {
+      error = QStringLiteral("Give one change at a time.");
+      return std::nullopt;
+    }
+    command = PlayerCommand{kind, kind == Kind::List ? QString() : parser.value(*option), {}};
+  }
+  if (!command || command->kind != Kind::Rename) return command;
+  const QStringList rest = parser.positionalArguments();
+  if (rest.size() != 1) {
+    error = QStringLiteral("--rename-player OLD takes the NEW name after it.");
+    return std::nullopt;
+  }
+  command->newName = rest[0];
+  return command;
+}
+
+// The child's name --player gives, trimmed; the reason in error when it is refused.
+QString playerName(const QString& given, QString& error) {
+  const std::string name = trimmedName(given.toStdString());
+  if (const std::optional<NameRefusal> refusal = whyNameIsRefused(name);
+      refusal && refusal != NameRefusal::Empty) {
+    error = QStringLiteral("--player NAME: %1.")
+                .arg(QString::fromStdString(playerNameError(*refusal, name).what()));
+  }
+  return QString::fromStdString(name);
+}
+
 QString shown(const fs::path& path) { return QString::fromStdString(path.string()); }
 
 QString ownFolderHelp(const MediaPlaces& places) {
@@ -340,15 +414,25 @@ CommandLine readCommandLine(const QStringList& arguments) {
   }
   asked.ownMedia = ownMediaCommand(parser, options, asked.error);
   if (!asked.error.isEmpty()) return asked;
+  asked.playerCommand = playerCommand(parser, options, asked.error);
+  if (!asked.error.isEmpty()) return asked;
+  if (asked.ownMedia && asked.playerCommand) {
+    asked.error = QStringLiteral("Give one change at a time.");
+    return asked;
+  }
+  // The arguments after --set-picture N, --set-caption N and --rename-player OLD are theirs.
+  const bool takesArguments =
+      asked.ownMedia ||
+      (asked.playerCommand && asked.playerCommand->kind == PlayerCommand::Kind::Rename);
   // --export-class FOLDER FILE: its FILE is the one argument of its own.
   const QStringList positional = parser.positionalArguments();
-  if (parser.isSet(options.exportClass) && positional.size() == 1 && !asked.ownMedia) {
+  if (parser.isSet(options.exportClass) && positional.size() == 1 && !takesArguments) {
     asked.exportClassFolder = parser.value(options.exportClass);
     asked.exportClassFile = positional[0];
   } else if (parser.isSet(options.exportClass)) {
     asked.error = QStringLiteral("--export-class needs a FOLDER and a FILE.");
     return asked;
-  } else if (!asked.ownMedia && !positional.isEmpty()) {
+  } else if (!takesArguments && !positional.isEmpty()) {
     asked.error = QStringLiteral("Unexpected argument '%1'.").arg(positional[0]);
     return asked;
   }
@@ -364,7 +448,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
   if (parser.isSet(options.setClassFolder)) {
     asked.newClassFolder = parser.value(options.setClassFolder);
   }
-  asked.player = parser.value(options.player);
+  asked.player = playerName(parser.value(options.player), asked.error);
+  if (!asked.error.isEmpty()) return asked;
   asked.practice = parser.isSet(options.practice);
   if (parser.isSet(options.language)) {
     asked.language = languageNamed(parser.value(options.language));
@@ -380,6 +465,7 @@ QString helpText(const MediaPlaces& places) {
   return QStringLiteral(
              "Usage: zorvik [options]\n"
              "       zorvik --export-class FOLDER FILE\n"
+             "       zorvik --rename-player OLD NEW\n"
              "%1: the multiplication table from 2 to 9, for children.\n"
              "\n"
              "Options:\n")
@@ -387,9 +473,9 @@ QString helpText(const MediaPlaces& places) {
          optionList() +
          QStringLiteral(
              "  The options every Qt program understands, such as -platform, work too.\n") +
-         QStringLiteral("\nKeys:\n") + keyList() + QStringLiteral("\nPictures and sounds:\n") +
-         ownFolderHelp(places) + packHelp(places) +
-         QStringLiteral("\nThe manual page zorvik(6) lists every file name.\n");
+         QStringLiteral("\nChildren:\n") + childrenHelp() + QStringLiteral("\nKeys:\n") +
+         keyList() + QStringLiteral("\nPictures and sounds:\n") + ownFolderHelp(places) +
+         packHelp(places) + QStringLiteral("\nThe manual page zorvik(6) lists every file name.\n");
 }
 
 QString versionText() {

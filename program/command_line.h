@@ -12,6 +12,7 @@
 
 #include "media_folder/media_places.h"
 #include "program/own_media_command.h"
+#include "program/player_command.h"
 #include "text/text_table.h"
 
 namespace zorvik {
@@ -27,6 +28,8 @@ struct CommandLine {
   bool pictures = false;
   // A change to the parent's own pictures, captions or melodies; nothing when not asked.
   std::optional<OwnMediaCommand> ownMedia;
+  // A change to the record's children, or their list; nothing when not asked.
+  std::optional<PlayerCommand> playerCommand;
   // Where to write the record as CSV ("-": standard output); empty when not asked.
   QString exportProgressFile;
   // Where to write a copy of the record to take along; empty when not asked.
@@ -43,7 +46,8 @@ struct CommandLine {
   bool practice = false;
   // The language the game starts in; nothing: Ukrainian, until the menu chooses.
   std::optional<Language> language;
-  // Whose record the game writes and the parent's window shows; empty: the default one.
+  // Whose record the game writes and the parent's window shows, trimmed;
+  // empty: the default one.
   QString player;
   // Why the line could not be read, as one sentence; empty when it could.
   QString error;

@@ -17,6 +17,7 @@
 #include "program/command_line.h"
 #include "program/display_start.h"
 #include "program/player_choice_entry.h"
+#include "program/player_command.h"
 #include "program/progress_window_entry.h"
 #include "progress_view/grown_up_gate.h"
 #include "settings/class_folder_setting.h"
@@ -52,6 +53,10 @@ int main(int argc, char* argv[]) {
   }
 
   if (asked.ownMedia) return runOwnMediaCommand(*asked.ownMedia, places, std::cout, std::cerr);
+  if (asked.playerCommand) {
+    return runPlayerCommand(*asked.playerCommand, asked.language.value_or(systemLanguage()),
+                            std::cout, std::cerr);
+  }
 
   const std::string player = asked.player.toStdString();
   if (!asked.exportProgressFile.isEmpty()) {

@@ -131,8 +131,12 @@ std::vector<NamedPlayer> readChildren(SqliteDatabase& db) {
   std::vector<NamedPlayer> children;
   SqliteStatement rows(db, record_queries::NamedPlayers);
   while (rows.step()) {
+    const std::int64_t packPicture = rows.number(1);
+    if (packPicture < 0 || packPicture >= PictureFileCount) {
+      throw SqliteError(SQLITE_CORRUPT, "the picture of a child is damaged");
+    }
     children.push_back(
-        {rows.text(0), {.packPicture = static_cast<int>(rows.number(1)), .ownJpeg = rows.blob(2)}});
+        {rows.text(0), {.packPicture = static_cast<int>(packPicture), .ownJpeg = rows.blob(2)}});
   }
   return children;
 }

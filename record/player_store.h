@@ -32,6 +32,7 @@ std::vector<ChildOfAnswers> childrenOfAnswers(SqliteDatabase& db);
 void keepTheChildren(SqliteDatabase& db);
 
 // The children kept in the players table, by the bytes of their names.
+// Throws SqliteError for a pack picture the pack has not.
 std::vector<NamedPlayer> readChildren(SqliteDatabase& db);
 // The kept child whose name folds to `folded`.
 std::optional<std::string> childWithFoldedName(SqliteDatabase& db, const std::string& folded);

@@ -51,6 +51,10 @@ class PlayerNameError : public std::runtime_error {
   NameRefusal refusal_;
 };
 
+// The error for a name refused by `refusal`, saying why in one line for a
+// grown-up on the command line.
+PlayerNameError playerNameError(NameRefusal refusal, const std::string& name);
+
 class ProgressRecord {
  public:
   // Says one thing worth a line on stderr, such as where a damaged file went.
@@ -120,6 +124,7 @@ class ProgressRecord {
   // The named children, in the order of their names' bytes (a window sorts
   // them by the alphabet of its language). A record of an older schema has
   // its children named by its answers, each with a pack picture of their own.
+  // Throws SqliteError when a child's picture cannot be the pack's.
   std::vector<NamedPlayer> namedPlayers();
   // The child called `name` in any case, as the record spells the name.
   std::optional<std::string> findPlayer(std::string_view name);

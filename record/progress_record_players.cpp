@@ -19,7 +19,9 @@ namespace {
 // names them by its answers alone.
 constexpr int FirstSchemaWithChildren = 5;
 
-PlayerNameError refused(NameRefusal why, const std::string& name) {
+}  // namespace
+
+PlayerNameError playerNameError(NameRefusal why, const std::string& name) {
   switch (why) {
     case NameRefusal::Empty:
       return {why, "a child's name cannot be empty"};
@@ -38,10 +40,13 @@ PlayerNameError refused(NameRefusal why, const std::string& name) {
   return {NameRefusal::NotThere, "the record has no child called '" + name + "'"};
 }
 
+namespace {
+
 // The name trimmed, when the rules take it.
 std::string acceptedName(std::string_view given) {
   std::string name = trimmedName(given);
-  if (const std::optional<NameRefusal> why = whyNameIsRefused(name)) throw refused(*why, name);
+  if (const std::optional<NameRefusal> why = whyNameIsRefused(name))
+    throw playerNameError(*why, name);
   return name;
 }
 
@@ -77,12 +82,20 @@ std::filesystem::path freeCopyPath(const std::filesystem::path& folder, const st
 }  // namespace
 
 std::optional<std::string> ProgressRecord::findPlayer(std::string_view name) {
-  if (!db_) return std::nullopt;
-  const std::string folded = foldedName(trimmedName(name));
-  if (folded.empty()) return std::nullopt;
-  if (schemaVersion() >= FirstSchemaWithChildren) return childWithFoldedName(*db_, folded);
-  for (const ChildOfAnswers& child : childrenOfAnswers(*db_)) {
-    if (foldedName(child.name) == folded) return child.name;
+  if (!db_ || trimmedName(name).empty()) return std::nullopt;
+  // Trimmed, as names are kept; as given too, for a name an older record
+  // kept with blanks at its ends, so that it can still be renamed.
+  const std::string folded[] = {foldedName(trimmedName(name)), foldedName(name)};
+  if (schemaVersion() >= FirstSchemaWithChildren) {
+    for (const std::string& form : folded) {
+      if (std::optional<std::string> child = childWithFoldedName(*db_, form)) return child;
+    }
+    return std::nullopt;
+  }
+  for (const std::string& form : folded) {
+    for (const ChildOfAnswers& child : childrenOfAnswers(*db_)) {
+      if (foldedName(child.name) == form) return child.name;
+    }
   }
   return std::nullopt;
 }
@@ -107,7 +120,7 @@ void ProgressRecord::switchToPlayer(std::string_view name) {
     return;
   }
   const std::optional<std::string> child = findPlayer(name);
-  if (!child) throw refused(NameRefusal::NotThere, trimmedName(name));
+  if (!child) throw playerNameError(NameRefusal::NotThere, trimmedName(name));
   player_ = *child;
 }
 
@@ -125,10 +138,14 @@ std::string ProgressRecord::addPlayer(std::string_view name) {
   const std::string accepted = acceptedName(name);
   // Asked before anything is written: a refused name leaves an older record
   // of its schema, and a missing one unmade.
-  if (findPlayer(accepted)) throw refused(NameRefusal::Taken, accepted);
+  if (const std::optional<std::string> holder = findPlayer(accepted)) {
+    throw playerNameError(NameRefusal::Taken, *holder);
+  }
   SqliteDatabase& db = writableDatabase();
   inOneTransaction(db, [&] {
-    if (childWithFoldedName(db, foldedName(accepted))) throw refused(NameRefusal::Taken, accepted);
+    if (const std::optional<std::string> holder = childWithFoldedName(db, foldedName(accepted))) {
+      throw playerNameError(NameRefusal::Taken, *holder);
+    }
     addChild(db, accepted);
   });
   return accepted;
@@ -136,19 +153,19 @@ std::string ProgressRecord::addPlayer(std::string_view name) {
 
 void ProgressRecord::renamePlayer(std::string_view oldName, std::string_view newName) {
   const std::optional<std::string> child = findPlayer(oldName);
-  if (!child) throw refused(NameRefusal::NotThere, trimmedName(oldName));
+  if (!child) throw playerNameError(NameRefusal::NotThere, trimmedName(oldName));
   const std::string accepted = acceptedName(newName);
   const std::optional<std::string> holder = findPlayer(accepted);
-  if (holder && holder != child) throw refused(NameRefusal::Taken, accepted);
+  if (holder && holder != child) throw playerNameError(NameRefusal::Taken, *holder);
   if (accepted == *child) return;
   SqliteDatabase& db = writableDatabase();
   inOneTransaction(db, [&] {
     // Asked again under the lock: another copy of the game may have changed
     // the children since.
     const std::optional<std::string> from = childWithFoldedName(db, foldedName(*child));
-    if (!from) throw refused(NameRefusal::NotThere, *child);
+    if (!from) throw playerNameError(NameRefusal::NotThere, *child);
     const std::optional<std::string> to = childWithFoldedName(db, foldedName(accepted));
-    if (to && to != from) throw refused(NameRefusal::Taken, accepted);
+    if (to && to != from) throw playerNameError(NameRefusal::Taken, *to);
     renameInEveryTable(db, *from, accepted);
   });
   if (player_ == *child) player_ = accepted;
@@ -156,7 +173,7 @@ void ProgressRecord::renamePlayer(std::string_view oldName, std::string_view new
 
 void ProgressRecord::setPlayerPicture(std::string_view name, const PlayerPicture& picture) {
   const std::optional<std::string> child = findPlayer(name);
-  if (!child) throw refused(NameRefusal::NotThere, trimmedName(name));
+  if (!child) throw playerNameError(NameRefusal::NotThere, trimmedName(name));
   if (picture.packPicture < 0 || picture.packPicture >= PictureFileCount) {
     throw std::out_of_range("the pack has no picture " + std::to_string(picture.packPicture));
   }
@@ -169,18 +186,18 @@ void ProgressRecord::setPlayerPicture(std::string_view name, const PlayerPicture
 
 void ProgressRecord::giveNamelessAnswersTo(std::string_view name) {
   const std::optional<std::string> child = findPlayer(name);
-  if (!child) throw refused(NameRefusal::NotThere, trimmedName(name));
+  if (!child) throw playerNameError(NameRefusal::NotThere, trimmedName(name));
   SqliteDatabase& db = writableDatabase();
   inOneTransaction(db, [&] {
     const std::optional<std::string> kept = childWithFoldedName(db, foldedName(*child));
-    if (!kept) throw refused(NameRefusal::NotThere, *child);
+    if (!kept) throw playerNameError(NameRefusal::NotThere, *child);
     giveAnswers(db, "", *kept);
   });
 }
 
 std::filesystem::path ProgressRecord::removePlayer(std::string_view name, std::int64_t nowMs) {
   const std::optional<std::string> child = findPlayer(name);
-  if (!child) throw refused(NameRefusal::NotThere, trimmedName(name));
+  if (!child) throw playerNameError(NameRefusal::NotThere, trimmedName(name));
   if (recordFile_.empty()) {
     throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory),
                             "a record held in memory has no folder for a copy");
@@ -193,7 +210,7 @@ std::filesystem::path ProgressRecord::removePlayer(std::string_view name, std::i
   // lock; a reader beside it sees the record as it stands.
   inOneTransaction(db, [&] {
     const std::optional<std::string> kept = childWithFoldedName(db, foldedName(*child));
-    if (!kept) throw refused(NameRefusal::NotThere, *child);
+    if (!kept) throw playerNameError(NameRefusal::NotThere, *child);
     SqliteDatabase reader(recordFile_, SqliteDatabase::Access::ReadWrite);
     writeRecordCopy(&reader, copy, *kept);
     removeEverywhere(db, *kept);

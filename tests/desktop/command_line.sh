@@ -3,8 +3,9 @@
 # and --version answer and end with 0, --help tells why a relative HOME gives
 # no folder for one's own pictures, Qt's own options pass, an unknown option
 # gets one line and 2, a start with no display one clear line and 1, a
-# platform Qt does not have Qt's own reason and 1, never a crash; and the
-# class folder setting is written, refused or cleared.
+# platform Qt does not have Qt's own reason and 1, never a crash; the
+# class folder setting is written, refused or cleared; and the record's
+# children are listed, added, renamed and removed, or refused.
 set -uo pipefail
 
 game=$1
@@ -98,6 +99,72 @@ run --set-class-folder ""
 grep -qxF "folder=" "$conf" || fail "the class folder was not cleared: $(cat "$conf")"
 unset XDG_CONFIG_HOME XDG_CONFIG_DIRS
 
+# The children, as a teacher sets up a classroom machine from a list: each
+# command prints one line and ends with 0; a refused name gives its reason on
+# stderr, ends with 1 and leaves the record's file as it was, byte for byte.
+record="$XDG_DATA_HOME/zorvik/progress.sqlite"
+run --players
+[ "$status" -eq 0 ] && [ -z "$out" ] || fail "--players without a record: $status, '$out' $err"
+[ ! -e "$record" ] || fail "--players made a record"
+for name in "Ігор" "  Анна " "Євген"; do
+  run --add-player "$name"
+  [ "$status" -eq 0 ] || fail "--add-player '$name' ended with $status: $err"
+  [ "$(wc -l <"$scratch/out")" -eq 1 ] || fail "--add-player '$name' printed: $out"
+done
+# The desktop's language, whether or not the machine has its locale.
+out=$(env LC_ALL= LC_MESSAGES= LANG=uk_UA.UTF-8 "$game" --players 2>&1)
+[ "$out" = $'Анна\nЄвген\nІгор' ] || fail "--players in Ukrainian's alphabet printed: $out"
+run --players --language en
+[ "$out" = $'Анна\nЄвген\nІгор' ] || fail "--players in English's alphabet printed: $out"
+
+# One answer under Анна, as the game writes it, for the rename to carry.
+sqlite3 "$record" "INSERT INTO answers VALUES (1, 'Анна', 1797260400000, 6, 7, 8, 56, 1, 900);
+  INSERT INTO fact_totals VALUES ('Анна', 7, 8, 1, 1, 1797260400000, 1, 1);" ||
+  fail "no answer could be put in the record"
+before=$(sha256sum <"$record")
+refusals=(
+  --add-player "" --add-player "   " --add-player "$(printf 'я%.0s' {1..41})"
+  --add-player $'Ан\tна' --add-player "АННА" --rename-player "Petro" "Ivan"
+  --rename-player "Ігор" "анна" --rename-player "Ігор" "" --remove-player "Petro"
+)
+set -- "${refusals[@]}"
+while [ "$#" -gt 0 ]; do
+  if [ "$1" = --rename-player ]; then asked=("$1" "$2" "$3"); shift 3; else asked=("$1" "$2"); shift 2; fi
+  run "${asked[@]}"
+  [ "$status" -eq 1 ] || fail "${asked[*]} ended with $status, not 1"
+  [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "${asked[*]}: not one line: $err"
+  [ -z "$out" ] || fail "${asked[*]} wrote to stdout: $out"
+  [ "$(sha256sum <"$record")" = "$before" ] || fail "${asked[*]} changed the record"
+done
+grep -qF "'Анна' already" <<<"$(
+  "$game" --add-player "анна" 2>&1
+)" || fail "a name taken in another case does not name the child as the record spells it"
+
+run --player $'Ан\nна' --export-progress -
+[ "$status" -eq 2 ] || fail "--player with a line break ended with $status, not 2"
+[ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "--player with a line break: not one line: $err"
+
+run --rename-player "анна" "Ганна"
+[ "$status" -eq 0 ] || fail "--rename-player ended with $status: $err"
+[ "$(wc -l <"$scratch/out")" -eq 1 ] || fail "--rename-player printed: $out"
+run --export-progress - --player "ГАННА"
+grep -qx "7,8,1,1,0,900,2026-12-14T15:00:00Z,.*" <<<"$out" ||
+  fail "the answer did not follow the rename: $out"
+[ -z "$err" ] || fail "the export under the new name in another case said: $err"
+run --export-progress - --player "Анна"
+grep -qF "no answers for the player 'Анна'" <<<"$err" || fail "the old name kept answers: $err"
+
+run --remove-player "ганна"
+[ "$status" -eq 0 ] || fail "--remove-player ended with $status: $err"
+[ "$(wc -l <"$scratch/out")" -eq 1 ] || fail "--remove-player printed: $out"
+copy="$XDG_DATA_HOME/zorvik/Ганна-$(date +%F).sqlite"
+[[ "$out" == *"$copy" ]] || fail "--remove-player did not print where the copy is: $out"
+[ "$(sqlite3 "$copy" "SELECT count(*) FROM answers WHERE player = 'Ганна'")" = 1 ] ||
+  fail "the copy does not hold the child's answer"
+[ "$(sqlite3 "$record" "SELECT count(*) FROM answers")" = 0 ] || fail "the answer stayed"
+run --players
+[ "$out" = $'Євген\nІгор' ] || fail "--players after the removal printed: $out"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "--help, --version, a wrong option, a start without a display and one on a platform Qt lacks" \
-  "all answer as they should"
+  "all answer as they should, and so do the commands for the record's children"

@@ -13,6 +13,7 @@
 
 #include "exports/class_csv.h"
 #include "exports/copy_file_name.h"
+#include "exports/csv_field.h"
 #include "exports/export_class.h"
 #include "exports/export_progress.h"
 #include "exports/export_record.h"
@@ -239,6 +240,35 @@ TEST(ClassCsv, QuotesANameThatWouldSplitItsRow) {
   const std::vector<ClassChild> children = {{"Anna, \"Ann\"", unaskedFacts(), unaskedReviews()}};
   const std::string csv = classCsv(children);
   EXPECT_NE(csv.find("\n\"Anna, \"\"Ann\"\"\",2,1,0,0,0,,,not_asked\n"), std::string::npos) << csv;
+}
+
+// Names come from people: one a spreadsheet would run as a formula is shown
+// as the text it is, and quoting stays as it was.
+TEST(CsvField, AFormulaIsWrittenAsTextAndQuotingStays) {
+  const struct {
+    const char* name;
+    const char* field;
+  } cases[] = {
+      {"Anna", "Anna"},
+      {"=HYPERLINK(\"http://x\",\"Anna\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"Anna\"\")\""},
+      {"=1+2", "'=1+2"},
+      {"+380501234567", "'+380501234567"},
+      {"-Anna", "'-Anna"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\tAnna", "'\tAnna"},
+      {"\rAnna", "\"'\rAnna\""},
+      {"Anna-Maria", "Anna-Maria"},  // only the first character runs a formula
+      {"Anna=Maria", "Anna=Maria"},
+      {"'Anna", "'Anna"},
+      {"Anna, \"Ann\"", "\"Anna, \"\"Ann\"\"\""},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(csvField(c.name), c.field);
+  }
+  const std::string csv = classCsv({{"=cmd|' /C calc'!A0", unaskedFacts(), unaskedReviews()}});
+  EXPECT_NE(csv.find("\n'=cmd|' /C calc'!A0,2,1,"), std::string::npos) << csv;
 }
 
 TEST(RecordCopy, HoldsOnePlayerOrTheWholeRecordAndNotWhatIsStillBeingWritten) {

@@ -87,29 +87,31 @@ TEST_F(Export, ReplacesAFileForOnePlayer) {
   EXPECT_NE(out.str().find("\n" + unaskedRow(4, 4)), std::string::npos);
 }
 
-// "anna" for "Anna" is a slip a parent makes: the export is still written, as
+// "Ana" for "Anna" is a slip a parent makes: the export is still written, as
 // for a player who has not played yet, and one line names the players there.
+// "Ana" is no slip: it is "Anna", whatever the case of its letters.
 TEST_F(Export, AfterANameWithoutAnswersNamesThePlayersThatHaveThem) {
   const std::string nobodyElse =
-      "zorvik: the record has no answers for the player 'anna', nor for anyone else yet\n";
-  ASSERT_EQ(exportTo("-", "anna"), 0);
+      "zorvik: the record has no answers for the player 'Ana', nor for anyone else yet\n";
+  ASSERT_EQ(exportTo("-", "Ana"), 0);
   EXPECT_EQ(errors.str(), nobodyElse);
   ProgressRecord::openForWriting(file, "Anna", [](auto&) {})->add(answer(4, 4, 16, 900, At));
   ProgressRecord::openForWriting(file, "", [](auto&) {})->add(answer(4, 4, 16, 900, At));
 
   const std::string namesThem =
-      "zorvik: the record has no answers for the player 'anna'; it has answers for the player "
+      "zorvik: the record has no answers for the player 'Ana'; it has answers for the player "
       "without a name (no --player), 'Anna'\n";
-  const std::filesystem::path copy = folder.path() / "anna.sqlite";
+  const std::filesystem::path copy = folder.path() / "Ana.sqlite";
   const struct {
     std::string player;
     std::function<int()> exportIt;
     std::string said;
   } cases[] = {
-      {"anna", [&] { return exportTo("-", "anna"); }, namesThem},
-      {"anna", [&] { return exportTo((folder.path() / "anna.csv").string(), "anna"); }, namesThem},
-      {"anna", [&] { return exportRecord(file, copy.string(), "anna", errors); }, namesThem},
+      {"Ana", [&] { return exportTo("-", "Ana"); }, namesThem},
+      {"Ana", [&] { return exportTo((folder.path() / "Ana.csv").string(), "Ana"); }, namesThem},
+      {"Ana", [&] { return exportRecord(file, copy.string(), "Ana", errors); }, namesThem},
       {"Anna", [&] { return exportTo("-", "Anna"); }, ""},
+      {"anna", [&] { return exportTo("-", "anna"); }, ""},
       {"Anna", [&] { return exportRecord(file, copy.string(), "Anna", errors); }, ""},
       {"", [&] { return exportTo("-", ""); }, ""},
   };
@@ -118,6 +120,13 @@ TEST_F(Export, AfterANameWithoutAnswersNamesThePlayersThatHaveThem) {
     EXPECT_EQ(c.exportIt(), 0) << c.player;
     EXPECT_EQ(errors.str(), c.said) << c.player;
   }
+  // A copy into a folder goes under the record's spelling, one file for the child.
+  const std::filesystem::path copies = folder.path() / "copies";
+  std::filesystem::create_directory(copies);
+  ASSERT_EQ(exportRecord(file, copies.string(), "ANNA", errors), 0);
+  const auto id = ProgressRecord::openForReading(file, "")->recordId();
+  ASSERT_TRUE(id);
+  EXPECT_TRUE(std::filesystem::exists(copies / ("Anna-" + *id + ".sqlite")));
 }
 
 TEST_F(Export, FailsWithOneLineWhenItCannotRead) {

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "text/player_name_texts.h"
+
 namespace zorvik::testing {
 namespace {
 
@@ -105,6 +107,32 @@ TEST(PlayerName, TwoNamesThatDifferOnlyInCaseAreOneName) {
     EXPECT_EQ(sameName(c.a, c.b), c.same);
   }
   EXPECT_EQ(foldedName("ς"), foldedName("σ")) << "the final sigma is a sigma";
+}
+
+// The windows say why a name is refused in the language on show, naming the
+// child where it helps, the name as typed even when it looks like a mark.
+TEST(PlayerName, EachRefusalHasItsReasonInEachLanguage) {
+  const struct {
+    NameRefusal refusal;
+    const char* english;
+  } cases[] = {
+      {NameRefusal::Empty, "Type the child's name."},
+      {NameRefusal::TooLong, "The name is too long: 40 characters at most."},
+      {NameRefusal::ControlCharacter,
+       "A name cannot hold a tab, a line break or another control character."},
+      {NameRefusal::NotText, "The name holds characters that cannot be read."},
+      {NameRefusal::Taken, "There is a child called “Anna %2” already."},
+      {NameRefusal::NotThere, "There is no child called “Anna %2”."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.english);
+    EXPECT_EQ(playerNameRefusalText(c.refusal, "Anna %2", Language::English), c.english);
+    for (const Language language : {Language::Ukrainian, Language::Russian}) {
+      const std::string text = playerNameRefusalText(c.refusal, "Anna %2", language);
+      EXPECT_NE(text, c.english);
+      EXPECT_EQ(text.find("%1"), std::string::npos) << text;
+    }
+  }
 }
 
 }  // namespace

@@ -281,12 +281,17 @@ TEST_F(Players, APictureIsOneOfThePacksOrTheParentsOwn) {
                std::out_of_range);
   EXPECT_THROW(record->setPlayerPicture("Anna", {.packPicture = -1, .ownJpeg = {}}),
                std::out_of_range);
+  // A damaged disk may leave any number.
+  SqliteDatabase(file, SqliteDatabase::Access::ReadWrite)
+      .execute("UPDATE players SET pack_picture = 40");
+  EXPECT_THROW(openForReading()->namedPlayers(), SqliteError);
 }
 
 // A record from before the game kept its children names them by its answers
-// and settings; read, it is not written; written, it keeps them, a name typed
-// once in another case (`--player анна`, then `--player Анна`) merged into the
-// child as first spelt, and every answer of both judged again together.
+// and settings, as they were typed; read, it is not written; written, it
+// keeps them, a name typed once in another case (`--player анна`, then
+// `--player Анна`) merged into the child as first spelt, and every answer of
+// both judged again together.
 TEST_F(Players, AnOlderRecordNamesItsChildrenByItsAnswers) {
   {
     auto anna = openForWriting("анна");
@@ -332,17 +337,17 @@ TEST_F(Players, AnOlderRecordNamesItsChildrenByItsAnswers) {
     db.execute(
         "INSERT INTO fact_reviews SELECT 'Анна', factor_a, factor_b, answers, last_answered, 1, "
         "0, 0, 0, 0, 0, 0, 0, 0 FROM fact_totals WHERE player = 'Анна';"
-        "INSERT INTO player_settings VALUES ('Анна', 3000), ('Bob', 12000)");
+        "INSERT INTO player_settings VALUES ('Анна', 3000), (' Bob', 12000)");
   }
   const std::string before = readAll(file);
   auto read = openForReading("АННА");
   EXPECT_EQ(read->player(), "анна");
   const std::vector<NamedPlayer> named = read->namedPlayers();
   ASSERT_EQ(named.size(), 3u);
-  EXPECT_EQ(named[0].name, "Bob");
+  EXPECT_EQ(named[0].name, " Bob");
   EXPECT_EQ(named[1].name, "Ivan");
   EXPECT_EQ(named[2].name, "анна");
-  EXPECT_EQ(read->findPlayer("bob"), "Bob");
+  EXPECT_EQ(read->findPlayer(" bob"), " Bob");
   EXPECT_TRUE(read->hasNamelessAnswers());
   EXPECT_TRUE(readAll(file) == before) << "read, an older record is not written";
 
@@ -360,6 +365,8 @@ TEST_F(Players, AnOlderRecordNamesItsChildrenByItsAnswers) {
   EXPECT_EQ(written->reviews(), oneChild->reviews());
   EXPECT_EQ(written->timeLimitMs(), YoungChildLimitMs) << "the first spelling's own limit";
   EXPECT_EQ(rowsOf("Анна"), 0);
+  // A name kept with a blank at its end, as an older game took it, can be put right.
+  written->renamePlayer(" Bob", "Bob");
   EXPECT_EQ(openForReading("bob")->timeLimitMs(), YoungChildLimitMs);
   EXPECT_EQ(fact(openForReading("")->facts(), 2, 2).answers, 1);
 }
