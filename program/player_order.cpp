@@ -4,7 +4,7 @@
 #include <QString>
 #include <algorithm>
 
-#include "progress_view/view_language.h"
+#include "player_picker/view_language.h"
 
 namespace zorvik {
 
