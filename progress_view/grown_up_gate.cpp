@@ -35,9 +35,10 @@ GrownUpGate::GrownUpGate(Language language, std::mt19937 random, QWidget* parent
 
 void GrownUpGate::ask() {
   question_ = drawGrownUpQuestion(random_);
-  questionLabel_->setText(QString::fromStdString(progressText(ProgressText::LockQuestion, language_))
-                              .arg(question_.factorA)
-                              .arg(question_.factorB));
+  questionLabel_->setText(
+      QString::fromStdString(progressText(ProgressText::LockQuestion, language_))
+          .arg(question_.factorA)
+          .arg(question_.factorB));
   answer_->clear();
   answer_->setFocus();
 }

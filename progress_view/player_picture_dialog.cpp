@@ -57,10 +57,10 @@ PlayerPictureDialog::PlayerPictureDialog(const QString& name, const PlayerPictur
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   choosePictureFile = [this, textOf] {
-    return QFileDialog::getOpenFileName(
-        this, textOf(ProgressText::OwnPictureFile), QString(),
-        QStringLiteral("(") + readablePicturePatterns().join(QLatin1Char(' ')) +
-            QStringLiteral(")"));
+    return QFileDialog::getOpenFileName(this, textOf(ProgressText::OwnPictureFile), QString(),
+                                        QStringLiteral("(") +
+                                            readablePicturePatterns().join(QLatin1Char(' ')) +
+                                            QStringLiteral(")"));
   };
 }
 

@@ -112,11 +112,12 @@ ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std
 
   confirmForget = [this] {
     return askBeforeThrowingAway(
-        this, {textOf(ProgressText::ForgetButton),
-               player_.empty() ? textOf(ProgressText::ForgetQuestion)
-                               : textOf(ProgressText::ForgetPlayerQuestion)
-                                     .arg(QString::fromStdString(player_)),
-               textOf(ProgressText::ForgetGoAhead), textOf(ProgressText::Cancel)});
+        this,
+        {textOf(ProgressText::ForgetButton),
+         player_.empty()
+             ? textOf(ProgressText::ForgetQuestion)
+             : textOf(ProgressText::ForgetPlayerQuestion).arg(QString::fromStdString(player_)),
+         textOf(ProgressText::ForgetGoAhead), textOf(ProgressText::Cancel)});
   };
   chooseExportFile = [this](const QString& suggested) {
     return QFileDialog::getSaveFileName(this, textOf(ProgressText::ExportTitle),

@@ -131,8 +131,9 @@ class ProgressWindow : public QWidget {
   void changeChildPicture();
   void giveNamelessAnswers();
   void removeChild();
-  // Says why a change to the children was not made.
-  void showRefusedChange(const QString& title, const std::exception& error);
+  // Says why a change to the children was not made; a refused name in the
+  // window's language, `name` as the grown-up typed it.
+  void showRefusedChange(const QString& title, const std::exception& error, const QString& name);
   void switchLock(bool on);
 
   std::unique_ptr<ProgressRecord> record_;

@@ -11,6 +11,7 @@
 #include "player_picker/name_order.h"
 #include "progress_view/progress_window.h"
 #include "progress_view/throw_away_question.h"
+#include "text/player_name_texts.h"
 
 namespace zorvik {
 namespace {
@@ -67,9 +68,9 @@ QLayout* ProgressWindow::makePlayersRow() {
   };
   confirmRemove = [this](const QString& name) {
     return askBeforeThrowingAway(
-        this, {textOf(ProgressText::RemoveGoAhead),
-               textOf(ProgressText::RemoveChildQuestion).arg(name),
-               textOf(ProgressText::RemoveGoAhead), textOf(ProgressText::Cancel)});
+        this,
+        {textOf(ProgressText::RemoveGoAhead), textOf(ProgressText::RemoveChildQuestion).arg(name),
+         textOf(ProgressText::RemoveGoAhead), textOf(ProgressText::Cancel)});
   };
   return row;
 }
@@ -112,7 +113,7 @@ void ProgressWindow::showPlayer(const QString& name) {
   try {
     record_->switchToPlayer(name.toStdString());
   } catch (const std::exception& error) {
-    showRefusedChange(textOf(ProgressText::PlayerLabel), error);
+    showRefusedChange(textOf(ProgressText::PlayerLabel), error, name);
     return;
   }
   player_ = record_->player();
@@ -126,7 +127,7 @@ void ProgressWindow::addChild() {
   try {
     added = record_->addPlayer(name->toStdString());
   } catch (const std::exception& error) {
-    showRefusedChange(textOf(ProgressText::AddChildTitle), error);
+    showRefusedChange(textOf(ProgressText::AddChildTitle), error, *name);
     return;
   }
   showPlayer(QString::fromStdString(added));
@@ -140,7 +141,7 @@ void ProgressWindow::renameChild() {
   try {
     record_->renamePlayer(player_, name->toStdString());
   } catch (const std::exception& error) {
-    showRefusedChange(title, error);
+    showRefusedChange(title, error, *name);
     return;
   }
   player_ = record_->player();
@@ -155,7 +156,7 @@ void ProgressWindow::changeChildPicture() {
     const std::optional<PlayerPicture> picture = choosePicture(name, child->picture);
     if (picture) record_->setPlayerPicture(player_, *picture);
   } catch (const std::exception& error) {
-    showRefusedChange(textOf(ProgressText::ChildPictureTitle).arg(name), error);
+    showRefusedChange(textOf(ProgressText::ChildPictureTitle).arg(name), error, name);
   }
 }
 
@@ -163,7 +164,8 @@ void ProgressWindow::giveNamelessAnswers() {
   try {
     record_->giveNamelessAnswersTo(player_);
   } catch (const std::exception& error) {
-    showRefusedChange(textOf(ProgressText::GiveNamelessButton), error);
+    showRefusedChange(textOf(ProgressText::GiveNamelessButton), error,
+                      QString::fromStdString(player_));
   }
   reload(shownAtMs_);
 }
@@ -175,17 +177,24 @@ void ProgressWindow::removeChild() {
   try {
     copy = record_->removePlayer(player_, now());
   } catch (const std::exception& error) {
-    showRefusedChange(textOf(ProgressText::RemoveGoAhead), error);
+    showRefusedChange(textOf(ProgressText::RemoveGoAhead), error, name);
     return;
   }
   player_ = record_->player();
   reload(shownAtMs_);
-  savedNote_->setText(textOf(ProgressText::RemovedTo)
-                          .arg(name, QDir::toNativeSeparators(QString::fromStdString(copy.string()))));
+  savedNote_->setText(
+      textOf(ProgressText::RemovedTo)
+          .arg(name, QDir::toNativeSeparators(QString::fromStdString(copy.string()))));
   savedNote_->show();
 }
 
-void ProgressWindow::showRefusedChange(const QString& title, const std::exception& error) {
+void ProgressWindow::showRefusedChange(const QString& title, const std::exception& error,
+                                       const QString& name) {
+  if (const auto* refused = dynamic_cast<const PlayerNameError*>(&error)) {
+    showProblem(title, QString::fromStdString(playerNameRefusalText(
+                           refused->refusal(), trimmedName(name.toStdString()), language_)));
+    return;
+  }
   showProblem(title, textOf(ProgressText::CannotChange).arg(QString::fromUtf8(error.what())));
 }
 
