@@ -48,6 +48,8 @@ QString exportFileName(const std::string& player) {
 ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std::string& player,
                                Language language, QWidget* parent)
     : QWidget(parent), record_(std::move(record)), player_(player), language_(language) {
+  // A name in another case is shown as the record spells the child's.
+  player_ = record_->player();
   setWindowTitle(textOf(ProgressText::WindowTitle));
   auto* page = new QVBoxLayout(this);
   page->addLayout(makePlayersRow());
