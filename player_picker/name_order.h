@@ -6,6 +6,8 @@
 
 #include <QCollator>
 #include <QString>
+#include <string>
+#include <vector>
 
 #include "text/text_table.h"
 
@@ -21,5 +23,10 @@ class NameOrder {
  private:
   QCollator collator_;
 };
+
+// The names in that order. Names the alphabet holds equal, such as two that
+// differ only in a sign it ignores, keep the order of their bytes: the list
+// is the same each time, and the same as the tiles of "Who is playing?".
+std::vector<std::string> inAlphabetOf(std::vector<std::string> names, Language language);
 
 }  // namespace zorvik

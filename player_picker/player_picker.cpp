@@ -1,5 +1,6 @@
 #include "player_picker/player_picker.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QGridLayout>
@@ -50,20 +51,32 @@ QLabel* questionLabel(Language language, QWidget* parent) {
   return question;
 }
 
+// A screen reader meets the picker as a window of its own, named by its
+// question, where Qt would make a plain widget a filler.
+QAccessibleInterface* pickerAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String(PlayerPicker::staticMetaObject.className())) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 }  // namespace
 
 int pickerPictureSide(std::size_t children) { return tileLayoutFor(children).pictureSide; }
 
 PlayerPicker::PlayerPicker(std::vector<PickerChild> children, Language language, QWidget* parent)
     : QWidget(parent) {
+  static const bool accessibleAsWindow = (QAccessible::installFactory(pickerAccessible), true);
+  Q_UNUSED(accessibleAsWindow);
   const QString question = QString::fromStdString(pickerText(PickerText::Question, language));
   setWindowTitle(QString::fromStdString(pickerText(PickerText::WindowTitle, language)));
   setAccessibleName(question);
   setAccessibleDescription(question);
 
+  // Names the alphabet holds equal keep the order they came in: the record's
+  // order of their bytes, as --players lists them.
   const NameOrder order(language);
-  std::sort(children.begin(), children.end(),
-            [&order](const PickerChild& a, const PickerChild& b) { return order(a.name, b.name); });
+  std::stable_sort(
+      children.begin(), children.end(),
+      [&order](const PickerChild& a, const PickerChild& b) { return order(a.name, b.name); });
 
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(Margin, Margin, Margin, Margin);
@@ -88,6 +101,11 @@ PlayerPicker::PlayerPicker(std::vector<PickerChild> children, Language language,
       {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)});
   connect(closeWindow, &QAction::triggered, this, &QWidget::close);
   addAction(closeWindow);
+}
+
+PlayerTile& PlayerPicker::tileNamed(const QString& name) {
+  return **std::find_if(tiles_.begin(), tiles_.end(),
+                        [&name](const PlayerTile* tile) { return tile->name() == name; });
 }
 
 void PlayerPicker::pick(const QString& name) {

@@ -27,10 +27,13 @@ class PlayerPicker : public QWidget {
   Q_OBJECT
 
  public:
+  // The children in the record's order, which the picker sorts.
   PlayerPicker(std::vector<PickerChild> children, Language language, QWidget* parent = nullptr);
 
   // In the order they show, row by row.
   const std::vector<PlayerTile*>& tiles() const { return tiles_; }
+  // The tile of the child of that very name.
+  PlayerTile& tileNamed(const QString& name);
   // The child picked, once one is; the window closes as one is.
   const std::optional<QString>& pickedName() const { return picked_; }
 

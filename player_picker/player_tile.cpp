@@ -39,14 +39,20 @@ PlayerTile::PlayerTile(const PickerChild& child, int pictureSide, QWidget* paren
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::PointingHandCursor);
   setFont(nameFont(font()));
-  if (!child.picture.isNull()) {
+  setPicture(child.picture);
+}
+
+void PlayerTile::setPicture(const QImage& picture) {
+  picture_ = QPixmap();
+  if (!picture.isNull()) {
     // Scaled once here, at the screen's own pixels, never at each paint.
     const qreal ratio = devicePixelRatioF();
     const int side = qRound(pictureSide_ * ratio);
     picture_ = QPixmap::fromImage(
-        child.picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     picture_.setDevicePixelRatio(ratio);
   }
+  update();
 }
 
 QSize PlayerTile::sizeHint() const {

@@ -26,6 +26,8 @@ class PlayerTile : public QAbstractButton {
   PlayerTile(const PickerChild& child, int pictureSide, QWidget* parent = nullptr);
 
   const QString& name() const { return name_; }
+  // Shows the picture (square, of any size) in place of the one before.
+  void setPicture(const QImage& picture);
   QSize sizeHint() const override;
 
  protected:

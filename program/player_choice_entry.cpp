@@ -1,6 +1,7 @@
 #include "program/player_choice_entry.h"
 
 #include <QApplication>
+#include <future>
 #include <iostream>
 
 #include "media_folder/disk_media.h"
@@ -33,12 +34,23 @@ std::optional<std::string> whoIsPlaying(const MediaPlaces& places, Language lang
 
   DiskMedia media(places);
   const int side = qCeil(pickerPictureSide(players.size()) * qApp->devicePixelRatio());
+  // Decoded on a thread of their own while the window is built, which takes
+  // about as long: the question shows sooner.
+  std::future<std::vector<QImage>> pictures = std::async(std::launch::async, [&] {
+    std::vector<QImage> decoded;
+    for (const NamedPlayer& player : players) {
+      decoded.push_back(playerPictureImage(player.picture, media.library(), QSize(side, side)));
+    }
+    return decoded;
+  });
   std::vector<PickerChild> children;
-  for (const NamedPlayer& player : players) {
-    children.push_back({QString::fromStdString(player.name),
-                        playerPictureImage(player.picture, media.library(), QSize(side, side))});
-  }
+  for (const NamedPlayer& player : players)
+    children.push_back({QString::fromStdString(player.name), {}});
   PlayerPicker picker(std::move(children), language);
+  const std::vector<QImage> decoded = pictures.get();
+  for (std::size_t child = 0; child < players.size(); ++child) {
+    picker.tileNamed(QString::fromStdString(players[child].name)).setPicture(decoded[child]);
+  }
   picker.show();
   QApplication::exec();
   if (!picker.pickedName()) return std::nullopt;

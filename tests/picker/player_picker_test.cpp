@@ -93,6 +93,7 @@ TEST(PlayerPicker, AScreenReaderReadsTheQuestionAndEachTileAsAButtonNamedByTheCh
   ShownPicker shown({"Tom & Jerry", "Ann"});
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&shown.picker);
   ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->role(), QAccessible::Window);
   EXPECT_EQ(window->text(QAccessible::Name), "Who is playing?");
   EXPECT_EQ(window->text(QAccessible::Description), "Who is playing?");
   QStringList buttons;
