@@ -86,13 +86,16 @@ void ProgressWindow::showPlayers() {
   } catch (const std::exception&) {
     // The grid says the record cannot be read; the row shows the one player.
   }
+  std::vector<std::string> childNames;
+  for (const NamedPlayer& child : children) childNames.push_back(child.name);
+  const bool child = childCalled(children, player_).has_value();
+  if (!player_.empty() && !child) childNames.push_back(player_);
   QStringList names;
-  for (const NamedPlayer& child : children) names << QString::fromStdString(child.name);
+  for (const std::string& name : inAlphabetOf(std::move(childNames), language_)) {
+    names << QString::fromStdString(name);
+  }
+  if (nameless || player_.empty()) names << QString();
   const QString shown = QString::fromStdString(player_);
-  if (!shown.isEmpty() && !names.contains(shown)) names << shown;
-  const NameOrder order(language_);
-  std::sort(names.begin(), names.end(), order);
-  if (nameless || shown.isEmpty()) names << QString();
 
   const QSignalBlocker quiet(playerChooser_);
   playerChooser_->clear();
@@ -100,7 +103,6 @@ void ProgressWindow::showPlayers() {
     playerChooser_->addItem(name.isEmpty() ? textOf(ProgressText::NamelessChoice) : name, name);
   }
   playerChooser_->setCurrentIndex(static_cast<int>(names.indexOf(shown)));
-  const bool child = childCalled(children, player_).has_value();
   renameChild_->setEnabled(child);
   childPicture_->setEnabled(child);
   removeChild_->setEnabled(child);
