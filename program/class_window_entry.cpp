@@ -4,10 +4,12 @@
 
 #include "player_picker/view_language.h"
 #include "progress_view/class_window.h"
+#include "progress_view/grown_up_gate.h"
 
 namespace zorvik {
 
 int runClassView(const std::filesystem::path& folder) {
+  if (!grownUpMayOpen(systemLanguage())) return 0;
   ClassWindow window(systemLanguage());
   window.load(folder);
   window.show();

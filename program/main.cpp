@@ -19,6 +19,7 @@
 #include "program/player_choice_entry.h"
 #include "program/player_command.h"
 #include "program/progress_window_entry.h"
+#include "progress_view/grown_up_gate.h"
 #include "settings/class_folder_setting.h"
 #include "sound_player/sound_module_player.h"
 
@@ -93,8 +94,10 @@ int main(int argc, char* argv[]) {
       pictures->activateWindow();
     };
     if (asked.progress) {
-      return runProgressView(player, asked.language.value_or(systemLanguage()), showPictures);
+      return runProgressView(player, asked.language.value_or(systemLanguage()), places,
+                             showPictures);
     }
+    if (!grownUpMayOpen(systemLanguage())) return 0;
     showPictures();
     return application->exec();
   }

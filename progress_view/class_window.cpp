@@ -15,6 +15,7 @@
 #include "learning/local_day.h"
 #include "learning/practice_round.h"
 #include "player_picker/name_order.h"
+#include "progress_view/close_keys.h"
 #include "progress_view/fact_state_legend.h"
 
 namespace zorvik {
@@ -110,6 +111,7 @@ QString machinesText(const ClassChild& child) {
 ClassWindow::ClassWindow(Language language, QWidget* parent, ClassReader read)
     : QWidget(parent), language_(language), read_(std::move(read)) {
   setWindowTitle(textOf(ClassText::WindowTitle));
+  closeOnGrownUpKeys(*this);
   auto* page = new QVBoxLayout(this);
   heading_ = heading(this);
   page->addWidget(heading_);

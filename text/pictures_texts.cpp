@@ -26,6 +26,14 @@ constexpr auto PicturesRows = std::to_array<InThreeLanguages>({
     {"Звуки", "Звуки", "Sounds"},
     {"Не змінено", "Не изменено", "Not changed"},
     {"Мої малюнки…", "Мои картинки…", "My pictures…"},
+    {"Повернути малюнок %1 з гри замість вашого? Ваш малюнок, мелодію й підписи до нього буде "
+     "видалено.",
+     "Вернуть картинку %1 из игры вместо вашей? Ваша картинка, мелодия и подписи к ней будут "
+     "удалены.",
+     "Put the game's picture %1 back in place of yours? Your picture, melody and captions for it "
+     "are deleted."},
+    {"Повернути", "Вернуть", "Put it back"},
+    {"Скасувати", "Отмена", "Cancel"},
 });
 static_assert(PicturesRows.size() == static_cast<std::size_t>(PicturesText::Count),
               "one row for each key");
