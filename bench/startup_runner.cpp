@@ -2,9 +2,11 @@
 // and sets their medians side by side: the time from the exec to the first
 // painted frame, and the peak resident memory the kernel counted for the
 // process. Measured from outside, so the loading of the program and its
-// libraries counts, which no clock inside main() could see.
+// libraries counts, which no clock inside main() could see. With the probe of
+// "Who is playing?" given too, it starts in the same rounds and its first
+// paint gets a row of its own against the same baseline.
 //
-//   zorvik_startup_runner <runs> <game probe> <baseline probe>
+//   zorvik_startup_runner <runs> <game probe> <baseline probe> [<picker probe>]
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -85,20 +87,22 @@ Launch launch(const std::string& program) {
 
 int main(int argc, char* argv[]) {
   using namespace zorvik::bench;
-  if (argc != 4) {
-    std::cerr << "usage: " << argv[0] << " <runs> <game probe> <baseline probe>\n";
+  if (argc != 4 && argc != 5) {
+    std::cerr << "usage: " << argv[0] << " <runs> <game probe> <baseline probe> [<picker probe>]\n";
     return 2;
   }
   const int runs = std::stoi(argv[1]);
   const std::string game = argv[2];
   const std::string baseline = argv[3];
+  const std::string picker = argc == 5 ? argv[4] : "";
 
   // One start of each first, so the font cache and the page cache are as warm
   // for the first counted run as for the last.
   launch(game);
   launch(baseline);
+  if (!picker.empty()) launch(picker);
 
-  std::vector<double> gameMs, baselineMs, gameMb, baselineMb;
+  std::vector<double> gameMs, baselineMs, gameMb, baselineMb, pickerMs;
   for (int run = 0; run < runs; ++run) {
     // In turn, so a busy moment of the machine falls on both alike, and each
     // first every other round, so neither always starts just after the other
@@ -112,12 +116,21 @@ int main(int argc, char* argv[]) {
     baselineMs.push_back(ofBaseline.firstPaintMs);
     gameMb.push_back(ofGame.peakRssMb);
     baselineMb.push_back(ofBaseline.peakRssMb);
+    if (!picker.empty()) pickerMs.push_back(launch(picker).firstPaintMs);
   }
 
   const std::string times = " (median of " + std::to_string(runs) + ")";
   const double ms = median(gameMs) / median(baselineMs);
   printRow("start-up, exec to first painted frame: game / one-label window" + times,
            ratioText(median(gameMs), median(baselineMs), "ms"), "<= 1.15", ms <= 1.15);
+  if (!picker.empty()) {
+    const double pickerRatio = median(pickerMs) / median(baselineMs);
+    printRow(
+        "start-up, exec to first painted frame: \"Who is playing?\" of two children / "
+        "one-label window" +
+            times,
+        ratioText(median(pickerMs), median(baselineMs), "ms"), "<= 1.15", pickerRatio <= 1.15);
+  }
   const double mb = median(gameMb) / median(baselineMb);
   printRow("peak RSS at the first painted frame: game / one-label window" + times,
            ratioText(median(gameMb), median(baselineMb), "MB"), "<= 1.30", mb <= 1.3);

@@ -10,8 +10,11 @@
 
 #include "game/picture_numbers.h"
 #include "own_media/pack_melody.h"
+#include "pictures/upright_picture_file.h"
 #include "pictures_view/picture_file.h"
 #include "pictures_view/pictures_text_of.h"
+#include "progress_view/close_keys.h"
+#include "progress_view/throw_away_question.h"
 #include "text/language_name.h"
 
 namespace zorvik {
@@ -66,7 +69,9 @@ PicturesWindow::PicturesWindow(const MediaPlaces& places, SoundPlayer& sound, La
       [this](int n) {
         if (auto melody = media_.melody(n)) sound_.play(*melody);
       },
-      [this](int n) { apply(n, media_.reset(n)); },
+      [this](int n) {
+        if (confirmUseTheGames(n)) apply(n, media_.reset(n));
+      },
       [this](int n, const QString& caption) {
         apply(n, media_.setCaption(n, captionLanguage(), caption.toStdString()));
       }};
@@ -100,6 +105,14 @@ PicturesWindow::PicturesWindow(const MediaPlaces& places, SoundPlayer& sound, La
         picturesTextOf(PicturesText::Sounds, language_) + QStringLiteral(" (") + soundPatterns() +
             QStringLiteral(")"));
   };
+  confirmUseTheGames = [this](int n) {
+    return askBeforeThrowingAway(
+        this, {picturesTextOf(PicturesText::UseTheGames, language_),
+               picturesTextOf(PicturesText::UseTheGamesQuestion, language_).arg(n),
+               picturesTextOf(PicturesText::UseTheGamesGoAhead, language_),
+               picturesTextOf(PicturesText::Cancel, language_)});
+  };
+  closeOnGrownUpKeys(*this);
   showRefusal = [this](const QString& why) {
     QMessageBox::warning(this, picturesTextOf(PicturesText::NotChanged, language_), why);
   };

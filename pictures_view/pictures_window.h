@@ -29,6 +29,10 @@ class PicturesWindow : public QWidget {
   // Where a new picture or tune comes from; empty to give up. File dialogs by default.
   std::function<QString()> choosePictureFile;
   std::function<QString()> chooseSoundFile;
+  // Asked before the parent's own picture, melody and captions of a number
+  // are deleted for the game's; true to go on. A question by default, Cancel
+  // its default button.
+  std::function<bool(int pictureNo)> confirmUseTheGames;
   // Says why a change was not made. A message box by default.
   std::function<void(const QString&)> showRefusal;
 

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "board_view/desktop_game.h"
 #include "exports/export_class.h"
@@ -10,12 +12,15 @@
 #include "exports/export_record.h"
 #include "media_folder/media_places.h"
 #include "pictures_view/pictures_window.h"
+#include "player_picker/view_language.h"
 #include "program/class_window_entry.h"
 #include "program/command_line.h"
 #include "program/display_start.h"
+#include "program/player_choice_entry.h"
 #include "program/player_command.h"
 #include "program/progress_window_entry.h"
 #include "program/system_reasons.h"
+#include "progress_view/grown_up_gate.h"
 #include "settings/class_folder_setting.h"
 #include "sound_player/sound_module_player.h"
 #include "text/filled_text.h"
@@ -116,12 +121,19 @@ int main(int argc, char* argv[]) {
       pictures->raise();
       pictures->activateWindow();
     };
-    if (asked.progress) return runProgressView(player, readers, showPictures);
+    if (asked.progress) return runProgressView(player, readers, places, showPictures);
+    if (!grownUpMayOpen(readers)) return 0;
     showPictures();
     return application->exec();
   }
   if (!places.pack) std::cerr << missingPackMessage(places) << '\n';
-  DesktopGame game(places, player);
+  std::string playing = player;
+  if (asked.player.isEmpty()) {
+    const std::optional<std::string> picked = whoIsPlaying(places, readers);
+    if (!picked) return 0;
+    playing = *picked;
+  }
+  DesktopGame game(places, playing);
   game.start(asked.fullScreen, asked.practice, boardLanguage(asked.language, environmentVariable));
   return application->exec();
 }

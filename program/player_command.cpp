@@ -3,7 +3,7 @@
 #include <chrono>
 #include <system_error>
 
-#include "program/player_order.h"
+#include "player_picker/name_order.h"
 #include "record/progress_record.h"
 #include "record/record_location.h"
 #include "text/reader_language.h"

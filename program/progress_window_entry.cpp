@@ -4,14 +4,18 @@
 #include <QDateTime>
 #include <iostream>
 
+#include "media_folder/disk_media.h"
+#include "player_picker/player_picture_image.h"
+#include "progress_view/grown_up_gate.h"
 #include "progress_view/progress_window.h"
 #include "record/record_location.h"
 #include "text/reader_language.h"
 
 namespace zorvik {
 
-int runProgressView(const std::string& player, Language language,
+int runProgressView(const std::string& player, Language language, const MediaPlaces& places,
                     const std::function<void()>& openPictures) {
+  if (!grownUpMayOpen(language)) return 0;
   std::unique_ptr<ProgressRecord> record;
   const std::optional<std::filesystem::path> file = progressFilePath();
   try {
@@ -26,6 +30,10 @@ int runProgressView(const std::string& player, Language language,
   }
   ProgressWindow window(std::move(record), player, language);
   window.openPictures = openPictures;
+  DiskMedia media(places);
+  window.pictureImage = [&media](const PlayerPicture& picture, QSize side) {
+    return playerPictureImage(picture, media.library(), side);
+  };
   window.reload(QDateTime::currentMSecsSinceEpoch());
   window.show();
   return QApplication::exec();

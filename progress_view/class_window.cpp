@@ -14,6 +14,8 @@
 #include "class_record/folder_stamp.h"
 #include "learning/local_day.h"
 #include "learning/practice_round.h"
+#include "player_picker/name_order.h"
+#include "progress_view/close_keys.h"
 #include "progress_view/fact_state_legend.h"
 
 namespace zorvik {
@@ -59,6 +61,21 @@ QTableWidgetItem* textItem(const QString& text) {
   return item;
 }
 
+// A child's name, which sorts by the alphabet of the window's language.
+class NameItem : public QTableWidgetItem {
+ public:
+  NameItem(const QString& name, NameOrder order)
+      : QTableWidgetItem(name), order_(std::move(order)) {
+    setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  }
+  bool operator<(const QTableWidgetItem& other) const override {
+    return order_(text(), other.text());
+  }
+
+ private:
+  NameOrder order_;
+};
+
 // A text that may be cut short at the column's edge, whole on hover.
 QTableWidgetItem* longTextItem(const QString& text) {
   QTableWidgetItem* item = textItem(text);
@@ -94,6 +111,7 @@ QString machinesText(const ClassChild& child) {
 ClassWindow::ClassWindow(Language language, QWidget* parent, ClassReader read)
     : QWidget(parent), language_(language), read_(std::move(read)) {
   setWindowTitle(textOf(ClassText::WindowTitle));
+  closeOnGrownUpKeys(*this);
   auto* page = new QVBoxLayout(this);
   heading_ = heading(this);
   page->addWidget(heading_);
@@ -253,6 +271,7 @@ void ClassWindow::fillTable() {
   const QString chosenName = chosen ? chosen->text() : QString();
   const std::int64_t today = localDayNumber(QDateTime::currentMSecsSinceEpoch());
   int chosenRow = -1;
+  const NameOrder order(language_);
   {
     const QSignalBlocker quiet(children_);
     children_->setSortingEnabled(false);
@@ -260,7 +279,7 @@ void ClassWindow::fillTable() {
     for (std::size_t index = 0; index < shown_.size(); ++index) {
       const ClassChild& child = shown_[index];
       const int row = static_cast<int>(index);
-      QTableWidgetItem* name = textItem(QString::fromStdString(child.name));
+      auto* name = new NameItem(QString::fromStdString(child.name), order);
       name->setData(Qt::UserRole, row);
       children_->setItem(row, ChildColumn, name);
       children_->setItem(row, KnownColumn, numberItem(child.factsKnown()));

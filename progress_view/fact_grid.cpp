@@ -3,8 +3,8 @@
 #include <QGridLayout>
 
 #include "learning/fact_state_palette.h"
+#include "player_picker/view_language.h"
 #include "progress_view/fact_state_name.h"
-#include "progress_view/view_language.h"
 #include "text/class_texts.h"
 #include "text/progress_texts.h"
 

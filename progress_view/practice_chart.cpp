@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "progress_view/view_language.h"
+#include "player_picker/view_language.h"
 
 namespace zorvik {
 namespace {

@@ -14,10 +14,13 @@
 #include "learning/local_day.h"
 #include "learning/practice_round.h"
 #include "progress_view/class_window.h"
+#include "progress_view/close_keys.h"
 #include "progress_view/fact_state_legend.h"
 #include "progress_view/practice_launch.h"
 #include "progress_view/save_dialog_folder.h"
+#include "progress_view/throw_away_question.h"
 #include "progress_view/unknown_player_note.h"
+#include "settings/grown_ups_lock_setting.h"
 #include "text/pictures_texts.h"
 #include "user_folders/whole_file.h"
 
@@ -45,12 +48,13 @@ QString exportFileName(const std::string& player) {
 ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std::string& player,
                                Language language, QWidget* parent)
     : QWidget(parent), record_(std::move(record)), player_(player), language_(language) {
+  // A name in another case is shown as the record spells the child's.
+  player_ = record_->player();
   setWindowTitle(textOf(ProgressText::WindowTitle));
   auto* page = new QVBoxLayout(this);
-  if (!player.empty()) {
-    page->addWidget(
-        heading(textOf(ProgressText::PlayerHeading).arg(QString::fromStdString(player)), this));
-  }
+  page->addLayout(makePlayersRow());
+  playerHeading_ = heading(QString(), this);
+  page->addWidget(playerHeading_);
   emptyNote_ = new QLabel(this);
   emptyNote_->setWordWrap(true);
   page->addWidget(emptyNote_);
@@ -103,15 +107,19 @@ ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std
   page->addWidget(savedNote_);
   classFolderLine_ = new ClassFolderLine(language, this);
   page->addWidget(classFolderLine_);
+  lock_ = new QCheckBox(textOf(ProgressText::LockSwitch), this);
+  lock_->setChecked(grownUpsLockSetting());
+  page->addWidget(lock_);
   page->setSizeConstraint(QLayout::SetFixedSize);
 
   confirmForget = [this] {
-    QMessageBox box(QMessageBox::Question, textOf(ProgressText::ForgetButton),
-                    textOf(ProgressText::ForgetQuestion), QMessageBox::NoButton, this);
-    QPushButton* forget = box.addButton(textOf(ProgressText::ForgetButton), QMessageBox::YesRole);
-    box.addButton(textOf(ProgressText::Cancel), QMessageBox::NoRole);
-    box.exec();
-    return box.clickedButton() == forget;
+    return askBeforeThrowingAway(
+        this,
+        {textOf(ProgressText::ForgetButton),
+         player_.empty()
+             ? textOf(ProgressText::ForgetQuestion)
+             : textOf(ProgressText::ForgetPlayerQuestion).arg(QString::fromStdString(player_)),
+         textOf(ProgressText::ForgetGoAhead), textOf(ProgressText::Cancel)});
   };
   chooseExportFile = [this](const QString& suggested) {
     return QFileDialog::getSaveFileName(this, textOf(ProgressText::ExportTitle),
@@ -126,16 +134,10 @@ ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std
         QStringLiteral("Zorvik (*.sqlite)"), nullptr, QFileDialog::DontConfirmOverwrite);
   };
   confirmReplaceCopy = [this](const QString& file) {
-    QMessageBox box(QMessageBox::Question, textOf(ProgressText::SaveCopyTitle),
-                    textOf(ProgressText::ReplaceCopyQuestion).arg(QDir::toNativeSeparators(file)),
-                    QMessageBox::NoButton, this);
-    QPushButton* replace =
-        box.addButton(textOf(ProgressText::ReplaceButton), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(textOf(ProgressText::Cancel), QMessageBox::RejectRole);
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    box.exec();
-    return box.clickedButton() == replace;
+    return askBeforeThrowingAway(
+        this, {textOf(ProgressText::SaveCopyTitle),
+               textOf(ProgressText::ReplaceCopyQuestion).arg(QDir::toNativeSeparators(file)),
+               textOf(ProgressText::ReplaceButton), textOf(ProgressText::Cancel)});
   };
   chooseClassFolder = [this] {
     return QFileDialog::getExistingDirectory(this, textOf(ProgressText::OpenClassButton));
@@ -144,6 +146,8 @@ ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std
     QMessageBox::warning(this, title, text);
   };
   startGame = startThisProgram;
+  setLock = setGrownUpsLockSetting;
+  closeOnGrownUpKeys(*this);
   now = [] { return QDateTime::currentMSecsSinceEpoch(); };
   connect(timeLimit_, &TimeLimitChoice::chosen, this,
           [this](std::int64_t limitMs) { setTimeLimit(limitMs); });
@@ -154,6 +158,7 @@ ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std
     if (openPictures) openPictures();
   });
   connect(saveCopyButton_, &QPushButton::clicked, this, [this] { saveCopy(); });
+  connect(lock_, &QCheckBox::toggled, this, [this](bool on) { switchLock(on); });
   connect(openClassButton_, &QPushButton::clicked, this, [this] { openClass(); });
 
   // Looking costs a file's status and one pragma, and takes no lock the game
@@ -170,6 +175,7 @@ QString ProgressWindow::textOf(ProgressText key) const {
 void ProgressWindow::reload(std::int64_t nowMs) {
   shownAtMs_ = nowMs;
   picturesButton_->setVisible(static_cast<bool>(openPictures));
+  showPlayers();
   std::vector<FactSummary> facts;
   std::vector<FactReview> reviews;
   std::int64_t limitMs = DefaultTimeLimitMs;

@@ -4,9 +4,13 @@
 // time limit, the facts that need practice most and a practice round on them,
 // practice per day over the last four weeks, the export for a spreadsheet, a
 // copy for the teacher and the class folder it may go to, and a way to forget
-// the record. A window of its own; the game's window knows
-// nothing of it. It follows the record while the game plays beside it.
+// the record; the children of the record, each shown in turn, added, renamed,
+// given a picture and the answers kept without a name, or removed; and the
+// grown-ups' lock. A window of its own; the game's window knows nothing of
+// it. It follows the record while the game plays beside it.
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -14,10 +18,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "progress_view/class_folder_line.h"
 #include "progress_view/fact_grid.h"
+#include "progress_view/player_picture_dialog.h"
 #include "progress_view/practice_chart.h"
 #include "progress_view/time_limit_choice.h"
 #include "record/progress_record.h"
@@ -64,6 +70,21 @@ class ProgressWindow : public QWidget {
   // system's clock by default.
   std::function<std::int64_t()> now;
 
+  // A child's name, under a title, `current` offered to change; nothing to
+  // give up. A line to type in by default.
+  std::function<std::optional<QString>(const QString& title, const QString& current)> askName;
+  // The child's new picture; nothing to give up. The pack's pictures and the
+  // parent's own file by default, shown through pictureImage.
+  std::function<std::optional<PlayerPicture>(const QString& name, const PlayerPicture& current)>
+      choosePicture;
+  PlayerPictureImage pictureImage = [](const PlayerPicture&, QSize) { return QImage(); };
+  // Asked before the child and their answers go; true to go on. A question
+  // by default, Cancel its default button.
+  std::function<bool(const QString& name)> confirmRemove;
+  // Writes the grown-ups' lock, on or off; the reason when it cannot be
+  // written. The account's settings file by default.
+  std::function<std::optional<std::string>(bool on)> setLock;
+
   // The parts, for the tests.
   const FactGrid& grid() const { return *grid_; }
   const QLabel& emptyNote() const { return *emptyNote_; }
@@ -78,6 +99,14 @@ class ProgressWindow : public QWidget {
   QPushButton& openClassButton() { return *openClassButton_; }
   const QLabel& savedNote() const { return *savedNote_; }
   ClassFolderLine& classFolderLine() { return *classFolderLine_; }
+  QComboBox& playerChooser() { return *playerChooser_; }
+  QPushButton& addChildButton() { return *addChild_; }
+  QPushButton& renameChildButton() { return *renameChild_; }
+  QPushButton& childPictureButton() { return *childPicture_; }
+  QPushButton& giveNamelessButton() { return *giveNameless_; }
+  QPushButton& removeChildButton() { return *removeChild_; }
+  QCheckBox& lockSwitch() { return *lock_; }
+  const QLabel& playerHeading() const { return *playerHeading_; }
 
  private:
   void followRecord();
@@ -92,6 +121,20 @@ class ProgressWindow : public QWidget {
   // Says where `file` went, and keeps its folder for the next dialog.
   void showSaved(const QString& file);
   QString textOf(ProgressText key) const;
+
+  // The children's row, in progress_window_players.cpp.
+  QLayout* makePlayersRow();
+  void showPlayers();
+  void showPlayer(const QString& name);
+  void addChild();
+  void renameChild();
+  void changeChildPicture();
+  void giveNamelessAnswers();
+  void removeChild();
+  // Says why a change to the children was not made; a refused name in the
+  // window's language, `name` as the grown-up typed it.
+  void showRefusedChange(const QString& title, const std::exception& error, const QString& name);
+  void switchLock(bool on);
 
   std::unique_ptr<ProgressRecord> record_;
   std::string player_;
@@ -110,6 +153,14 @@ class ProgressWindow : public QWidget {
   QPushButton* openClassButton_;
   QLabel* savedNote_;
   ClassFolderLine* classFolderLine_;
+  QLabel* playerHeading_;
+  QComboBox* playerChooser_;
+  QPushButton* addChild_;
+  QPushButton* renameChild_;
+  QPushButton* childPicture_;
+  QPushButton* giveNameless_;
+  QPushButton* removeChild_;
+  QCheckBox* lock_;
 };
 
 }  // namespace zorvik

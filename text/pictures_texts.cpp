@@ -26,6 +26,11 @@ constexpr auto PicturesRows = std::to_array<CatalogueText>({
     inCatalogue("Pictures", "Sounds"),
     inCatalogue("Pictures", "Not changed"),
     inCatalogue("Pictures", "My pictures…"),
+    inCatalogue("Pictures",
+                "Put the game's picture %1 back in place of yours? Your picture, melody and "
+                "captions for it are deleted."),
+    inCatalogue("Pictures", "Put it back"),
+    inCatalogue("Pictures", "Cancel"),
 });
 static_assert(PicturesRows.size() == static_cast<std::size_t>(PicturesText::Count),
               "one row for each key");

@@ -26,6 +26,9 @@ enum class PicturesText {
   Sounds,
   NotChanged,
   OpenButton,
+  UseTheGamesQuestion,
+  UseTheGamesGoAhead,
+  Cancel,
   Count,  // how many keys there are; stays last
 };
 

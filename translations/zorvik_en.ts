@@ -685,6 +685,17 @@
     </message>
 </context>
 <context>
+    <name>Picker</name>
+    <message>
+        <source>Zorvik 2.0 — Who is playing?</source>
+        <translation>Zorvik 2.0 — Who is playing?</translation>
+    </message>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Who is playing?</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Zorvik 2.0 — my pictures</source>
@@ -749,6 +760,18 @@
     <message>
         <source>My pictures…</source>
         <translation>My pictures…</translation>
+    </message>
+    <message>
+        <source>Put the game&apos;s picture %1 back in place of yours? Your picture, melody and captions for it are deleted.</source>
+        <translation>Put the game&apos;s picture %1 back in place of yours? Your picture, melody and captions for it are deleted.</translation>
+    </message>
+    <message>
+        <source>Put it back</source>
+        <translation>Put it back</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -827,6 +850,10 @@
     <message>
         <source>the record has no child called &apos;%1&apos;</source>
         <translation>the record has no child called &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the players of %1 cannot be read: %2</source>
+        <translation>the players of %1 cannot be read: %2</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1060,102 @@
             <numerusform>%n answer</numerusform>
             <numerusform>%n answers</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Forget every answer of %1? They cannot be brought back.</source>
+        <translation>Forget every answer of %1? They cannot be brought back.</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Forget</translation>
+    </message>
+    <message>
+        <source>Before the grown-ups&apos; windows open, ask a question only a grown-up can answer</source>
+        <translation>Before the grown-ups&apos; windows open, ask a question only a grown-up can answer</translation>
+    </message>
+    <message>
+        <source>For grown-ups</source>
+        <translation>For grown-ups</translation>
+    </message>
+    <message>
+        <source>This window is for grown-ups. How much is %1 × %2?</source>
+        <translation>This window is for grown-ups. How much is %1 × %2?</translation>
+    </message>
+    <message>
+        <source>That is not right. Here is another one.</source>
+        <translation>That is not right. Here is another one.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Player:</translation>
+    </message>
+    <message>
+        <source>Add a child…</source>
+        <translation>Add a child…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>Picture…</source>
+        <translation>Picture…</translation>
+    </message>
+    <message>
+        <source>Give the answers without a name</source>
+        <translation>Give the answers without a name</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>Remove…</translation>
+    </message>
+    <message>
+        <source>Add a child</source>
+        <translation>Add a child</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Rename %1</translation>
+    </message>
+    <message>
+        <source>Remove %1 and every answer of theirs? A copy of the answers is saved beside the record first.</source>
+        <translation>Remove %1 and every answer of theirs? A copy of the answers is saved beside the record first.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>%1 is removed. The copy of the answers is %2</source>
+        <translation>%1 is removed. The copy of the answers is %2</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Picture of %1</translation>
+    </message>
+    <message>
+        <source>Your own picture file…</source>
+        <translation>Your own picture file…</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the game can read: %2</source>
+        <translation>%1 is not a picture the game can read: %2</translation>
+    </message>
+    <message>
+        <source>The change could not be made: %1</source>
+        <translation>The change could not be made: %1</translation>
+    </message>
+    <message>
+        <source>without a name</source>
+        <translation>without a name</translation>
     </message>
 </context>
 <context>

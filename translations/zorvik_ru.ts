@@ -685,6 +685,17 @@
     </message>
 </context>
 <context>
+    <name>Picker</name>
+    <message>
+        <source>Zorvik 2.0 — Who is playing?</source>
+        <translation>Zorvik 2.0 — Кто играет?</translation>
+    </message>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Кто играет?</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Zorvik 2.0 — my pictures</source>
@@ -749,6 +760,18 @@
     <message>
         <source>My pictures…</source>
         <translation>Мои картинки…</translation>
+    </message>
+    <message>
+        <source>Put the game&apos;s picture %1 back in place of yours? Your picture, melody and captions for it are deleted.</source>
+        <translation>Вернуть картинку %1 из игры вместо вашей? Ваша картинка, мелодия и подписи к ней будут удалены.</translation>
+    </message>
+    <message>
+        <source>Put it back</source>
+        <translation>Вернуть</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -827,6 +850,10 @@
     <message>
         <source>the record has no child called &apos;%1&apos;</source>
         <translation>в записи нет ребёнка по имени &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the players of %1 cannot be read: %2</source>
+        <translation>игроков %1 не удаётся прочитать: %2</translation>
     </message>
 </context>
 <context>
@@ -1034,6 +1061,102 @@
             <numerusform>%n ответа</numerusform>
             <numerusform>%n ответов</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Forget every answer of %1? They cannot be brought back.</source>
+        <translation>Забыть каждый ответ игрока %1? Вернуть их будет невозможно.</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Забыть</translation>
+    </message>
+    <message>
+        <source>Before the grown-ups&apos; windows open, ask a question only a grown-up can answer</source>
+        <translation>Прежде чем открыть окна для взрослых, спрашивать пример, который решит только взрослый</translation>
+    </message>
+    <message>
+        <source>For grown-ups</source>
+        <translation>Для взрослых</translation>
+    </message>
+    <message>
+        <source>This window is for grown-ups. How much is %1 × %2?</source>
+        <translation>Это окно для взрослых. Сколько будет %1 × %2?</translation>
+    </message>
+    <message>
+        <source>That is not right. Here is another one.</source>
+        <translation>Неверно. Вот другой пример.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Игрок:</translation>
+    </message>
+    <message>
+        <source>Add a child…</source>
+        <translation>Добавить ребёнка…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Переименовать…</translation>
+    </message>
+    <message>
+        <source>Picture…</source>
+        <translation>Картинка…</translation>
+    </message>
+    <message>
+        <source>Give the answers without a name</source>
+        <translation>Отдать ответы без имени</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>Удалить…</translation>
+    </message>
+    <message>
+        <source>Add a child</source>
+        <translation>Добавить ребёнка</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Переименовать: %1</translation>
+    </message>
+    <message>
+        <source>Remove %1 and every answer of theirs? A copy of the answers is saved beside the record first.</source>
+        <translation>Удалить ребёнка %1 и все его ответы? Сначала ответы будут сохранены в копии рядом с записью.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>%1 is removed. The copy of the answers is %2</source>
+        <translation>Удалено: %1. Копия ответов: %2</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Картинка игрока %1</translation>
+    </message>
+    <message>
+        <source>Your own picture file…</source>
+        <translation>Ваш собственный файл…</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the game can read: %2</source>
+        <translation>%1 не картинка, которую игра может прочитать: %2</translation>
+    </message>
+    <message>
+        <source>The change could not be made: %1</source>
+        <translation>Не удалось изменить: %1</translation>
+    </message>
+    <message>
+        <source>without a name</source>
+        <translation>без имени</translation>
     </message>
 </context>
 <context>

@@ -685,6 +685,17 @@
     </message>
 </context>
 <context>
+    <name>Picker</name>
+    <message>
+        <source>Zorvik 2.0 — Who is playing?</source>
+        <translation>Zorvik 2.0 — Хто грає?</translation>
+    </message>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Хто грає?</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Zorvik 2.0 — my pictures</source>
@@ -749,6 +760,18 @@
     <message>
         <source>My pictures…</source>
         <translation>Мої малюнки…</translation>
+    </message>
+    <message>
+        <source>Put the game&apos;s picture %1 back in place of yours? Your picture, melody and captions for it are deleted.</source>
+        <translation>Повернути малюнок %1 з гри замість вашого? Ваш малюнок, мелодію й підписи до нього буде видалено.</translation>
+    </message>
+    <message>
+        <source>Put it back</source>
+        <translation>Повернути</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
@@ -827,6 +850,10 @@
     <message>
         <source>the record has no child called &apos;%1&apos;</source>
         <translation>у записі немає дитини на ім&apos;я &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the players of %1 cannot be read: %2</source>
+        <translation>гравців %1 не вдається прочитати: %2</translation>
     </message>
 </context>
 <context>
@@ -1034,6 +1061,102 @@
             <numerusform>%n відповіді</numerusform>
             <numerusform>%n відповідей</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Forget every answer of %1? They cannot be brought back.</source>
+        <translation>Забути кожну відповідь гравця %1? Повернути їх буде неможливо.</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Забути</translation>
+    </message>
+    <message>
+        <source>Before the grown-ups&apos; windows open, ask a question only a grown-up can answer</source>
+        <translation>Перш ніж відкрити вікна для дорослих, питати приклад, який розв&apos;яже лише дорослий</translation>
+    </message>
+    <message>
+        <source>For grown-ups</source>
+        <translation>Для дорослих</translation>
+    </message>
+    <message>
+        <source>This window is for grown-ups. How much is %1 × %2?</source>
+        <translation>Це вікно для дорослих. Скільки буде %1 × %2?</translation>
+    </message>
+    <message>
+        <source>That is not right. Here is another one.</source>
+        <translation>Неправильно. Ось інший приклад.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Відкрити</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Гравець:</translation>
+    </message>
+    <message>
+        <source>Add a child…</source>
+        <translation>Додати дитину…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Перейменувати…</translation>
+    </message>
+    <message>
+        <source>Picture…</source>
+        <translation>Малюнок…</translation>
+    </message>
+    <message>
+        <source>Give the answers without a name</source>
+        <translation>Віддати відповіді без імені</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>Вилучити…</translation>
+    </message>
+    <message>
+        <source>Add a child</source>
+        <translation>Додати дитину</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Ім&apos;я:</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Перейменувати: %1</translation>
+    </message>
+    <message>
+        <source>Remove %1 and every answer of theirs? A copy of the answers is saved beside the record first.</source>
+        <translation>Вилучити дитину %1 і всі її відповіді? Спершу відповіді буде збережено в копії поруч із записом.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Вилучити</translation>
+    </message>
+    <message>
+        <source>%1 is removed. The copy of the answers is %2</source>
+        <translation>Вилучено: %1. Копія відповідей: %2</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Малюнок гравця %1</translation>
+    </message>
+    <message>
+        <source>Your own picture file…</source>
+        <translation>Ваш власний файл…</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the game can read: %2</source>
+        <translation>%1 не є малюнком, який гра може прочитати: %2</translation>
+    </message>
+    <message>
+        <source>The change could not be made: %1</source>
+        <translation>Не вдалося змінити: %1</translation>
+    </message>
+    <message>
+        <source>without a name</source>
+        <translation>без імені</translation>
     </message>
 </context>
 <context>

@@ -70,9 +70,9 @@ TEST(ClassView, ShowsEveryChildTheClassAndTheChildClickedAndNamesWhatItCannotRea
   EXPECT_TRUE(window.progressBar().isHidden());
   QTableWidget& children = window.children();
   EXPECT_EQ(column(children, ClassWindow::ChildColumn),
-            (QStringList{"Adam", "Zoe", "pc02/progress"}));
-  EXPECT_EQ(column(children, ClassWindow::KnownColumn), (QStringList{"1", "2", "0"}));
-  EXPECT_EQ(column(children, ClassWindow::PracticeColumn), (QStringList{"", "", "7 × 8"}));
+            (QStringList{"Adam", "pc02/progress", "Zoe"}));
+  EXPECT_EQ(column(children, ClassWindow::KnownColumn), (QStringList{"1", "0", "2"}));
+  EXPECT_EQ(column(children, ClassWindow::PracticeColumn), (QStringList{"", "7 × 8", ""}));
   // The state most children are in, with the child's own grid's look.
   const QLabel& sevenEights = window.classGrid().cell(7, 8);
   EXPECT_EQ(sevenEights.text(), "2");
@@ -94,6 +94,21 @@ TEST(ClassView, ShowsEveryChildTheClassAndTheChildClickedAndNamesWhatItCannotRea
   EXPECT_EQ(window.childGrid().cell(7, 8).text(), "2");
   EXPECT_EQ(window.childGrid().mark(7, 8).text(), FactGrid::markOf(FactState::Known));
   EXPECT_EQ(window.childGrid().cell(3, 3).text(), "");
+}
+
+TEST(ClassView, TheRowsOfNamesFollowTheAlphabetOfTheWindowsLanguage) {
+  TempFolder classroom;
+  for (const char* name : {"Єва", "Ґанна", "Богдан", "андрій"}) {
+    play(classroom.path() / (std::string(name) + ".sqlite"), name, {answer(2, 2, 4, 900, At)});
+  }
+  ClassWindow window(Language::Ukrainian);
+  open(window, classroom.path());
+  QTableWidget& children = window.children();
+  EXPECT_EQ(column(children, ClassWindow::ChildColumn),
+            (QStringList{"андрій", "Богдан", "Ґанна", "Єва"}));
+  children.sortByColumn(ClassWindow::ChildColumn, Qt::DescendingOrder);
+  EXPECT_EQ(column(children, ClassWindow::ChildColumn),
+            (QStringList{"Єва", "Ґанна", "Богдан", "андрій"}));
 }
 
 TEST(ClassView, FollowsTheFolderAsCopiesArriveAreReplacedAndGoAway) {

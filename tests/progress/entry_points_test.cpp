@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStringList>
 #include <QTimer>
 #include <cstdlib>
 #include <string>
 
 #include "exports/export_progress.h"
 #include "program/progress_window_entry.h"
+#include "progress_view/grown_up_gate.h"
 #include "progress_view/progress_window.h"
+#include "settings/grown_ups_lock_setting.h"
 #include "tests/progress/record_helpers.h"
 #include "tests/support/temp_folder.h"
 
@@ -50,8 +53,23 @@ TEST_F(EntryPoints, TheViewOpensOnThePlayersRecordAndEndsWhenClosed) {
       }
     }
   });
-  EXPECT_EQ(runProgressView("Anna", Language::English, [] {}), 0);
+  EXPECT_EQ(runProgressView("Anna", Language::English, MediaPlaces{}, [] {}), 0);
   EXPECT_EQ(shown, "1");
+}
+
+// Giving up the question ends the program at once; no window shows.
+TEST_F(EntryPoints, WithTheLockOnTheViewOpensOnlyForAGrownUp) {
+  ASSERT_FALSE(setGrownUpsLockSetting(true));
+  QStringList shown;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->isVisible()) shown << window->metaObject()->className();
+      if (auto* gate = qobject_cast<GrownUpGate*>(window)) gate->reject();
+    }
+  });
+  EXPECT_EQ(runProgressView("Anna", Language::English, MediaPlaces{}, [] {}), 0);
+  EXPECT_EQ(shown, QStringList{"zorvik::GrownUpGate"});
+  setGrownUpsLockSetting(false);
 }
 
 }  // namespace

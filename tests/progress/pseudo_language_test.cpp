@@ -21,9 +21,9 @@
 
 #include "build_settings.h"
 #include "pictures_view/pictures_window.h"
+#include "player_picker/view_language.h"
 #include "progress_view/class_window.h"
 #include "progress_view/progress_window.h"
-#include "progress_view/view_language.h"
 #include "record/progress_record.h"
 #include "record/record_id.h"
 #include "tests/progress/record_helpers.h"

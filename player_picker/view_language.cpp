@@ -1,4 +1,4 @@
-#include "progress_view/view_language.h"
+#include "player_picker/view_language.h"
 
 namespace zorvik {
 
