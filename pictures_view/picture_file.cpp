@@ -2,7 +2,6 @@
 
 #include "media_folder/media_pack_format.h"
 #include "pictures/upright_picture_file.h"
-
 #include "text/reader_language.h"
 
 namespace zorvik {
