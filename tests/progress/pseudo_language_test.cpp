@@ -18,11 +18,14 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <fstream>
+#include <random>
 
 #include "build_settings.h"
 #include "pictures_view/pictures_window.h"
+#include "player_picker/player_picker.h"
 #include "player_picker/view_language.h"
 #include "progress_view/class_window.h"
+#include "progress_view/grown_up_gate.h"
 #include "progress_view/progress_window.h"
 #include "record/progress_record.h"
 #include "record/record_id.h"
@@ -210,6 +213,20 @@ TEST_F(PseudoLanguage, TheClassWindow) {
   const QString id = QString::fromStdString(*recordIdInFile(classroom / "zoe.sqlite"));
   expectEveryTextMarked(window, {QString::fromStdString(classroom.string()), QStringLiteral("Zoe"),
                                  QStringLiteral("cut.sqlite.part"), id.left(6), id});
+}
+
+TEST_F(PseudoLanguage, TheGrownUpsQuestionAndWhoIsPlaying) {
+  GrownUpGate gate(Language::English, std::mt19937(3));
+  gate.show();
+  gate.answer().setText(QStringLiteral("1"));
+  gate.openButton().click();
+  ASSERT_FALSE(gate.wrongNote().isHidden());
+  expectEveryTextMarked(gate, {});
+
+  PlayerPicker picker({{QStringLiteral("Anna"), QImage()}, {QStringLiteral("Ivan"), QImage()}},
+                      Language::English);
+  picker.show();
+  expectEveryTextMarked(picker, {QStringLiteral("Anna"), QStringLiteral("Ivan")});
 }
 
 }  // namespace
