@@ -8,25 +8,10 @@
 #include "text/language_code.h"
 
 namespace zorvik {
-namespace {
-
-const char* cLocaleOf(Language language) {
-  switch (language) {
-    case Language::Ukrainian:
-      return "uk_UA.UTF-8";
-    case Language::Russian:
-      return "ru_RU.UTF-8";
-    case Language::English:
-      break;
-  }
-  return "C";
-}
-
-}  // namespace
 
 void sayTheSystemsReasonsIn(Language language) {
   std::setlocale(LC_ALL, "");
-  if (!std::setlocale(LC_MESSAGES, cLocaleOf(language))) {
+  if (!std::setlocale(LC_MESSAGES, systemLocaleName(language))) {
     std::setlocale(LC_MESSAGES, "C");
     return;
   }

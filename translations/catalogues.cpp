@@ -5,30 +5,31 @@
 namespace zorvik {
 namespace {
 
-constexpr Language Languages[] = {Language::Ukrainian, Language::Russian, Language::English};
+// Built into the program by the build itself, or made for the tests: a
+// catalogue that does not load is a broken build.
+std::unique_ptr<QTranslator> loaded(const QString& file) {
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(file)) qFatal("no catalogue %s", qPrintable(file));
+  return translator;
+}
 
 }  // namespace
 
 QtCatalogues::QtCatalogues() {
-  for (const Language language : Languages) {
-    const QString file = QStringLiteral(":/catalogues/zorvik_%1.qm")
-                             .arg(QString::fromLatin1(languageCode(language)));
-    // Built in by the build itself: a catalogue that fails to load is a broken build.
-    if (!translators_[static_cast<std::size_t>(language)].load(file))
-      qFatal("no catalogue %s", qPrintable(file));
+  for (const Language language : everyLanguage()) {
+    translators_[language] = loaded(QStringLiteral(":/catalogues/zorvik_%1.qm")
+                                        .arg(QString::fromLatin1(languageCode(language))));
   }
 }
 
 QtCatalogues::QtCatalogues(const QString& forEveryLanguage) {
-  for (QTranslator& translator : translators_) {
-    if (!translator.load(forEveryLanguage)) qFatal("no catalogue %s", qPrintable(forEveryLanguage));
-  }
+  for (const Language language : everyLanguage()) translators_[language] = loaded(forEveryLanguage);
 }
 
 std::string QtCatalogues::find(Language language, const CatalogueText& text, int count) const {
-  return translators_[static_cast<std::size_t>(language)]
-      .translate(text.context, text.english, nullptr, count)
-      .toStdString();
+  const auto found = translators_.find(language);
+  if (found == translators_.end()) return {};
+  return found->second->translate(text.context, text.english, nullptr, count).toStdString();
 }
 
 }  // namespace zorvik

@@ -5,7 +5,8 @@
 
 #include <QString>
 #include <QTranslator>
-#include <array>
+#include <map>
+#include <memory>
 
 #include "text/catalogue.h"
 
@@ -22,7 +23,7 @@ class QtCatalogues : public Catalogues {
   std::string find(Language language, const CatalogueText& text, int count) const override;
 
  private:
-  std::array<QTranslator, 3> translators_;
+  std::map<Language, std::unique_ptr<QTranslator>> translators_;
 };
 
 }  // namespace zorvik
