@@ -7,6 +7,7 @@
 #include "class_record/file_answers.h"
 #include "class_record/merged_facts.h"
 #include "class_record/record_files.h"
+#include "text/reader_language.h"
 
 namespace zorvik {
 namespace {
@@ -17,8 +18,11 @@ std::string unnamedPlayersName(const fs::path& file, const fs::path& folder) {
   return file.lexically_relative(folder).replace_extension().generic_string();
 }
 
-constexpr const char* UnfinishedCopy =
-    "the copy is not finished: it is still being written, or its writing was cut short";
+std::string unfinishedCopy() {
+  return readerText(inCatalogue(
+      "ClassRecord",
+      "the copy is not finished: it is still being written, or its writing was cut short"));
+}
 
 // A child's answers out of every file that holds him, the records they came
 // from, and the time limit of the file with his latest answer.
@@ -75,7 +79,7 @@ ClassRecord readClass(const fs::path& folder, const ClassReadProgress& progress,
   const std::vector<fs::path>& files = found.records;
   ClassRecord record;
   for (const fs::path& file : found.unfinished) {
-    record.unread.push_back({file, UnfinishedCopy, true});
+    record.unread.push_back({file, unfinishedCopy(), true});
   }
   std::map<std::string, ChildAnswers> answersByChild;
   for (std::size_t done = 0; done < files.size() && !stop.stop_requested(); ++done) {

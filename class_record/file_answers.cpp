@@ -10,6 +10,7 @@
 #include "record/review_store.h"
 #include "record/schema.h"
 #include "record/sqlite_database.h"
+#include "text/reader_language.h"
 
 namespace zorvik {
 namespace {
@@ -28,13 +29,16 @@ std::vector<PlayerAnswers> readFileAnswers(const std::filesystem::path& file) {
   if (sizeOf(file) == 0U) return {};
   if (isCutShort(file)) {
     throw UnfinishedCopyError(
-        "the file is shorter than the record it holds: it is still being copied, or its copy was "
-        "cut short");
+        readerText(inCatalogue("ClassRecord",
+                               "the file is shorter than the record it holds: it "
+                               "is still being copied, or its copy was cut short")));
   }
   if (sizeOf(file.string() + "-wal").value_or(0) > 0) {
     throw AnswersLeftInWalError(
-        "answers of this record are still in its -wal file beside it, which a copy does not "
-        "carry; take a proper copy on the child's machine with zorvik --export-record");
+        readerText(inCatalogue("ClassRecord",
+                               "answers of this record are still in its -wal file beside it, "
+                               "which a copy does not carry; take a proper copy on the "
+                               "child's machine with zorvik --export-record")));
   }
   SqliteDatabase db(file, SqliteDatabase::Access::Unchanging);
   checkSchemaForReading(db);

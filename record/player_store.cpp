@@ -8,6 +8,7 @@
 #include "players/player_name.h"
 #include "record/record_queries.h"
 #include "record/review_store.h"
+#include "text/reader_language.h"
 
 namespace zorvik {
 namespace {
@@ -133,7 +134,8 @@ std::vector<NamedPlayer> readChildren(SqliteDatabase& db) {
   while (rows.step()) {
     const std::int64_t packPicture = rows.number(1);
     if (packPicture < 0 || packPicture >= PictureFileCount) {
-      throw SqliteError(SQLITE_CORRUPT, "the picture of a child is damaged");
+      throw SqliteError(SQLITE_CORRUPT,
+                        readerText(inCatalogue("Record", "the picture of a child is damaged")));
     }
     children.push_back(
         {rows.text(0), {.packPicture = static_cast<int>(packPicture), .ownJpeg = rows.blob(2)}});

@@ -10,6 +10,7 @@
 #include "record/record_queries.h"
 #include "record/review_store.h"
 #include "record/schema.h"
+#include "text/reader_language.h"
 #include "user_folders/whole_file.h"
 
 namespace zorvik {
@@ -24,7 +25,10 @@ constexpr int BusyTimeoutMs = 2000;
 // is not ours must be moved aside exactly as it was.
 void checkForWriting(SqliteDatabase& db) {
   const std::string check = db.queryText("PRAGMA quick_check");
-  if (check != "ok") throw SqliteError(SQLITE_CORRUPT, "the record fails its check: " + check);
+  if (check != "ok") {
+    throw SqliteError(SQLITE_CORRUPT,
+                      readerText(inCatalogue("Record", "the record fails its check: %1"), {check}));
+  }
   bringSchemaUpToDate(db);
 }
 
@@ -33,7 +37,8 @@ std::unique_ptr<SqliteDatabase> openChecked(const std::filesystem::path& file) {
   sqlite3_busy_timeout(db->handle(), BusyTimeoutMs);
   checkForWriting(*db);
   if (db->queryText("PRAGMA journal_mode = WAL") != "wal") {
-    throw SqliteError(SQLITE_CANTOPEN, "the record cannot be kept in WAL mode");
+    throw SqliteError(SQLITE_CANTOPEN,
+                      readerText(inCatalogue("Record", "the record cannot be kept in WAL mode")));
   }
   // FULL: an answer that is committed survives the loss of power as well.
   db->execute("PRAGMA synchronous = FULL");
@@ -223,8 +228,9 @@ std::vector<FactSummary> ProgressRecord::facts() {
     fact.right = totals.number(3);
     fact.lastAnsweredMs = totals.number(4);
     if (totalsCannotBe(fact.answers, fact.right, totals.number(5), totals.number(6))) {
-      throw SqliteError(SQLITE_CORRUPT, "the totals of " + std::to_string(a) + " x " +
-                                            std::to_string(b) + " are damaged");
+      throw SqliteError(SQLITE_CORRUPT,
+                        readerText(inCatalogue("Record", "the totals of %1 x %2 are damaged"),
+                                   {std::to_string(a), std::to_string(b)}));
     }
 
     // An even count has two middle times; the median is their mean, rounded down.
@@ -304,7 +310,10 @@ std::int64_t ProgressRecord::timeLimitMs() {
 SqliteDatabase& ProgressRecord::writableDatabase() {
   if (!db_) {
     // A parent may set the limit or add a child before anyone has played.
-    if (file_.empty()) throw SqliteError(SQLITE_CANTOPEN, "there is no folder for a record");
+    if (file_.empty()) {
+      throw SqliteError(SQLITE_CANTOPEN,
+                        readerText(inCatalogue("Record", "there is no folder for a record")));
+    }
     std::filesystem::create_directories(file_.parent_path());
     db_ = openChecked(file_);
     identity_ = recordFileIdentity(file_);

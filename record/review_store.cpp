@@ -6,6 +6,7 @@
 #include "learning/fact_judge.h"
 #include "learning/facts.h"
 #include "record/record_queries.h"
+#include "text/reader_language.h"
 
 namespace zorvik {
 namespace {
@@ -22,8 +23,9 @@ FactReview reviewInRow(const SqliteStatement& row) {
   if (tries < 1 || tries > TriesJudged || tries > fact.answers || rightBits < 0 ||
       rightBits >= (std::int64_t{1} << tries) || box < 0 || box > LastBox || knownDays < 0 ||
       knownDays > fact.answers) {
-    throw SqliteError(SQLITE_CORRUPT, "the schedule of " + std::to_string(fact.factorA) + " x " +
-                                          std::to_string(fact.factorB) + " is damaged");
+    throw SqliteError(SQLITE_CORRUPT,
+                      readerText(inCatalogue("Record", "the schedule of %1 x %2 is damaged"),
+                                 {std::to_string(fact.factorA), std::to_string(fact.factorB)}));
   }
   fact.tries = static_cast<int>(tries);
   for (int i = 0; i < fact.tries; ++i) {

@@ -9,6 +9,7 @@
 #include "record/progress_record.h"
 #include "record/record_queries.h"
 #include "record/review_store.h"
+#include "text/reader_language.h"
 
 namespace zorvik {
 namespace {
@@ -46,12 +47,14 @@ constexpr std::array<void (*)(SqliteDatabase&), ProgressRecord::SchemaVersion> S
 };
 
 NewerRecordError newerRecord(std::int64_t version) {
-  return NewerRecordError("the record was written by a newer version of the game (version " +
-                          std::to_string(version) + ")");
+  return NewerRecordError(readerText(
+      inCatalogue("Record", "the record was written by a newer version of the game (version %1)"),
+      {std::to_string(version)}));
 }
 
 ForeignFileError foreignFile() {
-  return ForeignFileError("the file holds a database that is not a progress record");
+  return ForeignFileError(
+      readerText(inCatalogue("Record", "the file holds a database that is not a progress record")));
 }
 
 }  // namespace

@@ -100,6 +100,21 @@
     </message>
 </context>
 <context>
+    <name>ClassRecord</name>
+    <message>
+        <source>the copy is not finished: it is still being written, or its writing was cut short</source>
+        <translation>the copy is not finished: it is still being written, or its writing was cut short</translation>
+    </message>
+    <message>
+        <source>the file is shorter than the record it holds: it is still being copied, or its copy was cut short</source>
+        <translation>the file is shorter than the record it holds: it is still being copied, or its copy was cut short</translation>
+    </message>
+    <message>
+        <source>answers of this record are still in its -wal file beside it, which a copy does not carry; take a proper copy on the child&apos;s machine with zorvik --export-record</source>
+        <translation>answers of this record are still in its -wal file beside it, which a copy does not carry; take a proper copy on the child&apos;s machine with zorvik --export-record</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and end.</source>
@@ -1175,6 +1190,38 @@
     <message>
         <source>the progress record %1 could not be read (%2); it was moved to %3 and a new record started</source>
         <translation>the progress record %1 could not be read (%2); it was moved to %3 and a new record started</translation>
+    </message>
+    <message>
+        <source>the picture of a child is damaged</source>
+        <translation>the picture of a child is damaged</translation>
+    </message>
+    <message>
+        <source>the record fails its check: %1</source>
+        <translation>the record fails its check: %1</translation>
+    </message>
+    <message>
+        <source>the record cannot be kept in WAL mode</source>
+        <translation>the record cannot be kept in WAL mode</translation>
+    </message>
+    <message>
+        <source>the totals of %1 x %2 are damaged</source>
+        <translation>the totals of %1 x %2 are damaged</translation>
+    </message>
+    <message>
+        <source>there is no folder for a record</source>
+        <translation>there is no folder for a record</translation>
+    </message>
+    <message>
+        <source>the schedule of %1 x %2 is damaged</source>
+        <translation>the schedule of %1 x %2 is damaged</translation>
+    </message>
+    <message>
+        <source>the record was written by a newer version of the game (version %1)</source>
+        <translation>the record was written by a newer version of the game (version %1)</translation>
+    </message>
+    <message>
+        <source>the file holds a database that is not a progress record</source>
+        <translation>the file holds a database that is not a progress record</translation>
     </message>
 </context>
 <context>

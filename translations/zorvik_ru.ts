@@ -100,6 +100,21 @@
     </message>
 </context>
 <context>
+    <name>ClassRecord</name>
+    <message>
+        <source>the copy is not finished: it is still being written, or its writing was cut short</source>
+        <translation>копия не закончена: её ещё записывают, или запись оборвалась</translation>
+    </message>
+    <message>
+        <source>the file is shorter than the record it holds: it is still being copied, or its copy was cut short</source>
+        <translation>файл короче записи, которая в нём: его ещё копируют, или копирование оборвалось</translation>
+    </message>
+    <message>
+        <source>answers of this record are still in its -wal file beside it, which a copy does not carry; take a proper copy on the child&apos;s machine with zorvik --export-record</source>
+        <translation>ответы этой записи ещё лежат в его файле -wal рядом, который копия не переносит; сделайте настоящую копию на компьютере ребёнка командой zorvik --export-record</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and end.</source>
@@ -1176,6 +1191,38 @@
     <message>
         <source>the progress record %1 could not be read (%2); it was moved to %3 and a new record started</source>
         <translation>запись успехов %1 не удалось прочитать (%2); она перенесена в %3 и начата новая запись</translation>
+    </message>
+    <message>
+        <source>the picture of a child is damaged</source>
+        <translation>картинка ребёнка повреждена</translation>
+    </message>
+    <message>
+        <source>the record fails its check: %1</source>
+        <translation>запись не прошла проверку: %1</translation>
+    </message>
+    <message>
+        <source>the record cannot be kept in WAL mode</source>
+        <translation>запись не удаётся вести в режиме WAL</translation>
+    </message>
+    <message>
+        <source>the totals of %1 x %2 are damaged</source>
+        <translation>итоги %1 x %2 повреждены</translation>
+    </message>
+    <message>
+        <source>there is no folder for a record</source>
+        <translation>нет папки для записи</translation>
+    </message>
+    <message>
+        <source>the schedule of %1 x %2 is damaged</source>
+        <translation>расписание повторения %1 x %2 повреждено</translation>
+    </message>
+    <message>
+        <source>the record was written by a newer version of the game (version %1)</source>
+        <translation>запись сделана более новой версией игры (версия %1)</translation>
+    </message>
+    <message>
+        <source>the file holds a database that is not a progress record</source>
+        <translation>в файле база данных, которая не является записью успехов</translation>
     </message>
 </context>
 <context>

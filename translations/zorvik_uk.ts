@@ -100,6 +100,21 @@
     </message>
 </context>
 <context>
+    <name>ClassRecord</name>
+    <message>
+        <source>the copy is not finished: it is still being written, or its writing was cut short</source>
+        <translation>копія не закінчена: її ще записують, або запис обірвався</translation>
+    </message>
+    <message>
+        <source>the file is shorter than the record it holds: it is still being copied, or its copy was cut short</source>
+        <translation>файл коротший за запис, який у ньому: його ще копіюють, або копіювання обірвалося</translation>
+    </message>
+    <message>
+        <source>answers of this record are still in its -wal file beside it, which a copy does not carry; take a proper copy on the child&apos;s machine with zorvik --export-record</source>
+        <translation>відповіді цього запису ще лежать у його файлі -wal поряд, якого копія не переносить; зробіть справжню копію на комп&apos;ютері дитини командою zorvik --export-record</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and end.</source>
@@ -1176,6 +1191,38 @@
     <message>
         <source>the progress record %1 could not be read (%2); it was moved to %3 and a new record started</source>
         <translation>запис успіхів %1 не вдалося прочитати (%2); його перенесено в %3 і почато новий запис</translation>
+    </message>
+    <message>
+        <source>the picture of a child is damaged</source>
+        <translation>малюнок дитини пошкоджено</translation>
+    </message>
+    <message>
+        <source>the record fails its check: %1</source>
+        <translation>запис не пройшов перевірки: %1</translation>
+    </message>
+    <message>
+        <source>the record cannot be kept in WAL mode</source>
+        <translation>запис не вдається вести в режимі WAL</translation>
+    </message>
+    <message>
+        <source>the totals of %1 x %2 are damaged</source>
+        <translation>підсумки %1 x %2 пошкоджено</translation>
+    </message>
+    <message>
+        <source>there is no folder for a record</source>
+        <translation>немає теки для запису</translation>
+    </message>
+    <message>
+        <source>the schedule of %1 x %2 is damaged</source>
+        <translation>розклад повторення %1 x %2 пошкоджено</translation>
+    </message>
+    <message>
+        <source>the record was written by a newer version of the game (version %1)</source>
+        <translation>запис зроблено новішою версією гри (версія %1)</translation>
+    </message>
+    <message>
+        <source>the file holds a database that is not a progress record</source>
+        <translation>у файлі база даних, яка не є записом успіхів</translation>
     </message>
 </context>
 <context>
