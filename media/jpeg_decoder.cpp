@@ -13,6 +13,7 @@
 
 #include "media/exif_orientation.h"
 #include "media/orientation.h"
+#include "text/reader_language.h"
 
 namespace zorvik {
 namespace {
@@ -167,7 +168,8 @@ std::int64_t bytesToDecode(const Decompressor& decompressor) {
 }
 
 std::string megabytes(std::int64_t bytes) {
-  return std::to_string((bytes + Megabyte - 1) / Megabyte) + " MB";
+  return readerText(inCatalogue("Media", "%1 MB"),
+                    {std::to_string((bytes + Megabyte - 1) / Megabyte)});
 }
 
 // The EXIF block among the APP1 segments (XMP comes in APP1 too); empty when
@@ -186,7 +188,10 @@ std::span<const std::uint8_t> exifBlock(const jpeg_decompress_struct& info) {
 std::string warningOf(const Decompressor& decompressor) {
   if (decompressor.errors.warning[0] != '\0') return decompressor.errors.warning;
   const std::size_t after = decompressor.info.src->bytes_in_buffer;
-  if (after > 0) return std::to_string(after) + " bytes of extra data after the end of the picture";
+  if (after > 0) {
+    return readerText(inCatalogue("Media", "%1 bytes of extra data after the end of the picture"),
+                      {std::to_string(after)});
+  }
   return {};
 }
 
@@ -211,7 +216,8 @@ std::optional<DecodedImage> decodeJpeg(std::span<const std::uint8_t> bytes, int 
   const unsigned width = decompressor.info.image_width;
   const unsigned height = decompressor.info.image_height;
   if (isTooLarge(width, height)) {
-    error = "picture too large: " + std::to_string(width) + "x" + std::to_string(height);
+    error = readerText(inCatalogue("Media", "picture too large: %1x%2"),
+                       {std::to_string(width), std::to_string(height)});
     return std::nullopt;
   }
 
@@ -230,8 +236,9 @@ std::optional<DecodedImage> decodeJpeg(std::span<const std::uint8_t> bytes, int 
   }
   const std::int64_t needed = bytesToDecode(decompressor);
   if (needed > MaxDecodingBytes) {
-    error = "decoding the picture would take " + megabytes(needed) + ", more than the " +
-            megabytes(MaxDecodingBytes) + " allowed";
+    error = readerText(
+        inCatalogue("Media", "decoding the picture would take %1, more than the %2 allowed"),
+        {megabytes(needed), megabytes(MaxDecodingBytes)});
     return std::nullopt;
   }
 
@@ -260,18 +267,19 @@ std::optional<DecodedImage> decodeJpegFile(const std::string& path, int targetWi
   std::error_code failure;
   const std::uintmax_t size = std::filesystem::file_size(path, failure);
   if (failure) {
-    error = "cannot open: " + failure.message();
+    error = readerText(inCatalogue("Media", "cannot open: %1"), {failure.message()});
     return std::nullopt;
   }
   if (size > static_cast<std::uintmax_t>(MaxJpegFileBytes)) {
-    error = "the file is " + megabytes(static_cast<std::int64_t>(size)) + ", larger than the " +
-            megabytes(MaxJpegFileBytes) + " a picture may have";
+    error =
+        readerText(inCatalogue("Media", "the file is %1, larger than the %2 a picture may have"),
+                   {megabytes(static_cast<std::int64_t>(size)), megabytes(MaxJpegFileBytes)});
     return std::nullopt;
   }
   std::ifstream in(path, std::ios::binary);
   std::vector<std::uint8_t> bytes(size);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-    error = "cannot read the file";
+    error = readerText(inCatalogue("Media", "cannot read the file"));
     return std::nullopt;
   }
   return decodeJpeg(bytes, targetWidth, targetHeight, error, stop);

@@ -10,6 +10,7 @@
 
 #include "media/byte_source.h"
 #include "media/wave_chunks.h"
+#include "text/reader_language.h"
 
 namespace zorvik {
 
@@ -84,23 +85,30 @@ std::string encodingName(int format) {
 
 std::string whyUnplayable(const SF_INFO& info) {
   if (!isPlayableEncoding(info.format)) {
-    return "its sound is stored as " + encodingName(info.format) + ", which the game does not play";
+    return readerText(
+        inCatalogue("Media", "its sound is stored as %1, which the game does not play"),
+        {encodingName(info.format)});
   }
   if (info.channels != 1 && info.channels != 2) {
-    return std::to_string(info.channels) + " channels; only mono and stereo sounds play";
+    return readerText(inCatalogue("Media", "%1 channels; only mono and stereo sounds play"),
+                      {std::to_string(info.channels)});
   }
   if (info.samplerate < MinSoundSampleRate || info.samplerate > MaxSoundSampleRate) {
-    return "a sample rate of " + std::to_string(info.samplerate) + " Hz; rates from " +
-           std::to_string(MinSoundSampleRate) + " to " + std::to_string(MaxSoundSampleRate) +
-           " Hz play";
+    return readerText(inCatalogue("Media", "a sample rate of %1 Hz; rates from %2 to %3 Hz play"),
+                      {std::to_string(info.samplerate), std::to_string(MinSoundSampleRate),
+                       std::to_string(MaxSoundSampleRate)});
   }
   if (info.frames > static_cast<sf_count_t>(MaxSoundSeconds) * info.samplerate) {
-    return "longer than " + std::to_string(MaxSoundSeconds / 60) + " minutes";
+    return readerText(inCatalogue("Media", "longer than %1 minutes"),
+                      {std::to_string(MaxSoundSeconds / 60)});
   }
   return {};
 }
 
-std::string tooLarge() { return "larger than " + std::to_string(MaxSoundFileBytes >> 20) + " MB"; }
+std::string tooLarge() {
+  return readerText(inCatalogue("Media", "larger than %1 MB"),
+                    {std::to_string(MaxSoundFileBytes >> 20)});
+}
 
 std::int16_t toInt16(float sample) {
   if (std::isnan(sample)) return 0;
@@ -144,7 +152,7 @@ std::unique_ptr<SoundFile> SoundFile::open(const std::string& path, std::string&
   }
   std::ifstream in(path, std::ios::binary);
   if (!in.is_open()) {
-    error = "cannot be read";
+    error = readerText(inCatalogue("Media", "cannot be read"));
     return nullptr;
   }
   const auto length = static_cast<std::int64_t>(size);

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "text/reader_language.h"
+
 namespace zorvik {
 namespace {
 
@@ -37,7 +39,7 @@ std::optional<WaveChunks> findWaveChunks(ByteSource& file, std::string& error) {
   const std::string_view waveId(riff.data() + 8, 4);
   if (file.readAt(riff.data(), RiffHeaderSize, 0) != RiffHeaderSize || riffId != "RIFF" ||
       waveId != "WAVE") {
-    error = "not a WAV file";
+    error = readerText(inCatalogue("Media", "not a WAV file"));
     return std::nullopt;
   }
   std::optional<ChunkStretch> format;
@@ -53,7 +55,7 @@ std::optional<WaveChunks> findWaveChunks(ByteSource& file, std::string& error) {
     const ChunkStretch chunk{at + ChunkHeaderSize, littleEndian(header, 4)};
     const bool forSound = id == "data" || id == "fmt " || id == "fact";
     if (forSound && chunk.size > file.size() - chunk.at) {
-      error = "the file ends before its sound does";
+      error = readerText(inCatalogue("Media", "the file ends before its sound does"));
       return std::nullopt;
     }
     if (id == "data" && !samples) {
@@ -66,7 +68,8 @@ std::optional<WaveChunks> findWaveChunks(ByteSource& file, std::string& error) {
     if (format && samples) return WaveChunks{*format, frameCount, *samples};
     at = chunk.at + chunk.size + chunk.size % 2;
   }
-  error = format ? "no sound in the file" : "no sound format in the file";
+  error = format ? readerText(inCatalogue("Media", "no sound in the file"))
+                 : readerText(inCatalogue("Media", "no sound format in the file"));
   return std::nullopt;
 }
 

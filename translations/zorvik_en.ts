@@ -546,6 +546,77 @@
     </message>
 </context>
 <context>
+    <name>Media</name>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 bytes of extra data after the end of the picture</source>
+        <translation>%1 bytes of extra data after the end of the picture</translation>
+    </message>
+    <message>
+        <source>picture too large: %1x%2</source>
+        <translation>picture too large: %1x%2</translation>
+    </message>
+    <message>
+        <source>decoding the picture would take %1, more than the %2 allowed</source>
+        <translation>decoding the picture would take %1, more than the %2 allowed</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>cannot open: %1</translation>
+    </message>
+    <message>
+        <source>the file is %1, larger than the %2 a picture may have</source>
+        <translation>the file is %1, larger than the %2 a picture may have</translation>
+    </message>
+    <message>
+        <source>cannot read the file</source>
+        <translation>cannot read the file</translation>
+    </message>
+    <message>
+        <source>its sound is stored as %1, which the game does not play</source>
+        <translation>its sound is stored as %1, which the game does not play</translation>
+    </message>
+    <message>
+        <source>%1 channels; only mono and stereo sounds play</source>
+        <translation>%1 channels; only mono and stereo sounds play</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz; rates from %2 to %3 Hz play</source>
+        <translation>a sample rate of %1 Hz; rates from %2 to %3 Hz play</translation>
+    </message>
+    <message>
+        <source>longer than %1 minutes</source>
+        <translation>longer than %1 minutes</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>not a WAV file</source>
+        <translation>not a WAV file</translation>
+    </message>
+    <message>
+        <source>the file ends before its sound does</source>
+        <translation>the file ends before its sound does</translation>
+    </message>
+    <message>
+        <source>no sound in the file</source>
+        <translation>no sound in the file</translation>
+    </message>
+    <message>
+        <source>no sound format in the file</source>
+        <translation>no sound format in the file</translation>
+    </message>
+</context>
+<context>
     <name>MediaPlaces</name>
     <message>
         <source> nor in </source>

@@ -546,6 +546,77 @@
     </message>
 </context>
 <context>
+    <name>Media</name>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 bytes of extra data after the end of the picture</source>
+        <translation>%1 байт лишних данных после конца картинки</translation>
+    </message>
+    <message>
+        <source>picture too large: %1x%2</source>
+        <translation>картинка слишком большая: %1x%2</translation>
+    </message>
+    <message>
+        <source>decoding the picture would take %1, more than the %2 allowed</source>
+        <translation>распаковка картинки заняла бы %1, больше разрешённых %2</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>не удаётся открыть: %1</translation>
+    </message>
+    <message>
+        <source>the file is %1, larger than the %2 a picture may have</source>
+        <translation>файл занимает %1, больше %2, которые может иметь картинка</translation>
+    </message>
+    <message>
+        <source>cannot read the file</source>
+        <translation>не удаётся прочитать файл</translation>
+    </message>
+    <message>
+        <source>its sound is stored as %1, which the game does not play</source>
+        <translation>его звук записан как %1, а такое игра не воспроизводит</translation>
+    </message>
+    <message>
+        <source>%1 channels; only mono and stereo sounds play</source>
+        <translation>каналов: %1; играют только моно- и стереозвуки</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz; rates from %2 to %3 Hz play</source>
+        <translation>частота дискретизации %1 Гц; играют частоты от %2 до %3 Гц</translation>
+    </message>
+    <message>
+        <source>longer than %1 minutes</source>
+        <translation>длиннее %1 мин</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>больше %1 МБ</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>not a WAV file</source>
+        <translation>не файл WAV</translation>
+    </message>
+    <message>
+        <source>the file ends before its sound does</source>
+        <translation>файл заканчивается раньше своего звука</translation>
+    </message>
+    <message>
+        <source>no sound in the file</source>
+        <translation>в файле нет звука</translation>
+    </message>
+    <message>
+        <source>no sound format in the file</source>
+        <translation>в файле не указан формат звука</translation>
+    </message>
+</context>
+<context>
     <name>MediaPlaces</name>
     <message>
         <source> nor in </source>

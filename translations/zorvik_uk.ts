@@ -546,6 +546,77 @@
     </message>
 </context>
 <context>
+    <name>Media</name>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 bytes of extra data after the end of the picture</source>
+        <translation>%1 байтів зайвих даних після кінця малюнка</translation>
+    </message>
+    <message>
+        <source>picture too large: %1x%2</source>
+        <translation>малюнок завеликий: %1x%2</translation>
+    </message>
+    <message>
+        <source>decoding the picture would take %1, more than the %2 allowed</source>
+        <translation>розпакування малюнка забрало б %1, більше за дозволені %2</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>не вдається відкрити: %1</translation>
+    </message>
+    <message>
+        <source>the file is %1, larger than the %2 a picture may have</source>
+        <translation>файл займає %1, більше за %2, які може мати малюнок</translation>
+    </message>
+    <message>
+        <source>cannot read the file</source>
+        <translation>не вдається прочитати файл</translation>
+    </message>
+    <message>
+        <source>its sound is stored as %1, which the game does not play</source>
+        <translation>його звук записано як %1, а такого гра не відтворює</translation>
+    </message>
+    <message>
+        <source>%1 channels; only mono and stereo sounds play</source>
+        <translation>каналів: %1; грають лише моно- та стереозвуки</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz; rates from %2 to %3 Hz play</source>
+        <translation>частота дискретизації %1 Гц; грають частоти від %2 до %3 Гц</translation>
+    </message>
+    <message>
+        <source>longer than %1 minutes</source>
+        <translation>довше за %1 хв</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>більше за %1 МБ</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>не вдається прочитати</translation>
+    </message>
+    <message>
+        <source>not a WAV file</source>
+        <translation>не файл WAV</translation>
+    </message>
+    <message>
+        <source>the file ends before its sound does</source>
+        <translation>файл закінчується раніше за свій звук</translation>
+    </message>
+    <message>
+        <source>no sound in the file</source>
+        <translation>у файлі немає звуку</translation>
+    </message>
+    <message>
+        <source>no sound format in the file</source>
+        <translation>у файлі не вказано формату звуку</translation>
+    </message>
+</context>
+<context>
     <name>MediaPlaces</name>
     <message>
         <source> nor in </source>
