@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "media_folder/disk_media.h"
+#include "player_picker/name_order.h"
 #include "player_picker/player_picture_image.h"
 #include "progress_view/grown_up_gate.h"
 #include "progress_view/progress_window.h"
@@ -28,7 +29,21 @@ int runProgressView(const std::string& player, Language language, const MediaPla
               << std::endl;
     return 1;
   }
-  ProgressWindow window(std::move(record), player, language);
+  // Without --player the window opens on the child "Who is playing?" lists
+  // first, unless answers without a name wait to be given to a child.
+  if (player.empty()) {
+    try {
+      if (!record->hasNamelessAnswers()) {
+        std::vector<std::string> children;
+        for (const NamedPlayer& child : record->namedPlayers()) children.push_back(child.name);
+        if (!children.empty()) record->switchToPlayer(inAlphabetOf(children, language).front());
+      }
+    } catch (const std::exception&) {
+      // The window says the record cannot be read.
+    }
+  }
+  const std::string shown = record->player();
+  ProgressWindow window(std::move(record), shown, language);
   window.openPictures = openPictures;
   DiskMedia media(places);
   window.pictureImage = [&media](const PlayerPicture& picture, QSize side) {

@@ -25,9 +25,10 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Runs the game with the arguments; sets status, out and err.
+# Runs the game with the arguments; sets status, out and err. None of these
+# opens a window, so one still running after a minute is a fault (status 124).
 run() {
-  "$game" "$@" >"$scratch/out" 2>"$scratch/err"
+  timeout 60 "$game" "$@" >"$scratch/out" 2>"$scratch/err"
   status=$?
   out=$(cat "$scratch/out")
   err=$(cat "$scratch/err")
@@ -66,7 +67,11 @@ for wrong in --no-such-option extra "--language=de"; do
   [ -z "$out" ] || fail "$wrong wrote to stdout: $out"
 done
 
-for display in "" ":77"; do
+# A display number no server has: another test's server there would show the
+# game's window and keep it running.
+absent=77
+while [ -e "/tmp/.X11-unix/X$absent" ] || [ -e "/tmp/.X$absent-lock" ]; do absent=$((absent + 1)); done
+for display in "" ":$absent"; do
   if [ -n "$display" ]; then export DISPLAY=$display; fi
   run
   [ "$status" -eq 1 ] || fail "with DISPLAY='$display' the game ended with $status, not 1"
