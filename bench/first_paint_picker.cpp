@@ -9,8 +9,11 @@
 #include "media_folder/media_places.h"
 #include "program/player_choice_entry.h"
 #include "text/language_rule.h"
+#include "translations/catalogues.h"
 
 int main(int argc, char* argv[]) {
+  const zorvik::QtCatalogues catalogues;
+  zorvik::useCatalogues(&catalogues);
   QApplication application(argc, argv);
   zorvik::bench::FirstPaintReporter reporter;
   zorvik::whoIsPlaying(zorvik::findMediaPlaces(zorvik::searchOfThisProgram()),
