@@ -12,8 +12,9 @@
 # independent code with them, our warnings and, for the tests, the options of
 # the tests' folder and the test framework's. A reader whose options differ
 # would be told so at once: g++ warns of a header it cannot use (an error on
-# CI), clang refuses it. Only headers from outside the tree are in them, so a
-# room still fails to compile when it includes a room it does not link.
+# CI), clang refuses it; such a target sets DISABLE_PRECOMPILE_HEADERS. Only
+# headers from outside the tree are in them, so a room still fails to compile
+# when it includes a room it does not link.
 
 set(ZORVIK_PRECOMPILED_STANDARD_HEADERS
   <algorithm> <array> <cmath> <cstdint> <filesystem> <fstream> <functional> <iostream>
