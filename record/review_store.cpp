@@ -73,6 +73,8 @@ std::vector<FactReview> readReviews(SqliteDatabase& db, const std::string& playe
   rows.bind(5, FactorsPerTable);
   while (rows.step()) {
     const FactReview fact = reviewInRow(rows);
+    // A damaged file's index can hand over a row outside the range asked for.
+    if (!isTableFact(fact.factorA, fact.factorB)) continue;
     facts[factIndex(fact.factorA, fact.factorB)] = fact;
   }
   return facts;

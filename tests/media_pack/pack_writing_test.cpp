@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -32,6 +33,13 @@ std::map<QString, FileState> filesBelow(const QString& root) {
   return files;
 }
 
+// A whole pack to start from, without running the generator again: a run takes
+// seconds, and many more under the sanitizers.
+void copyGeneratedPackTo(const QString& folder) {
+  std::filesystem::copy(test::generatedPack().path().toStdString(), folder.toStdString(),
+                        std::filesystem::copy_options::recursive);
+}
+
 void writeText(const QString& path, const QByteArray& text) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   QFile file(path);
@@ -54,8 +62,9 @@ TEST(MediaPackWriting, AFreshRunWritesTheWholePackWithTheSameBytesAsBefore) {
 
 TEST(MediaPackWriting, ASecondRunTouchesNothing) {
   QTemporaryDir folder;
-  ASSERT_EQ(test::runGenerator({folder.path()}).exitCode, 0);
+  copyGeneratedPackTo(folder.path());
   const auto before = filesBelow(folder.path());
+  ASSERT_EQ(before.size(), filesBelow(test::generatedPack().path()).size());
   const test::GeneratorRun second = test::runGenerator({folder.path()});
   EXPECT_EQ(second.exitCode, 0);
   const auto after = filesBelow(folder.path());
@@ -68,7 +77,12 @@ TEST(MediaPackWriting, ASecondRunTouchesNothing) {
 }
 
 TEST(MediaPackWriting, APlayersOwnFilesAreKept) {
+  // A pack that lacks a picture and a sound, beside the player's own picture,
+  // captions and sound in the same folders.
   QTemporaryDir folder;
+  copyGeneratedPackTo(folder.path());
+  ASSERT_TRUE(QFile::remove(QDir(folder.path()).filePath("Bin/Image/4.jpg")));
+  ASSERT_TRUE(QFile::remove(QDir(folder.path()).filePath("Bin/Melody/02.wav")));
   const QString picture = QDir(folder.path()).filePath("Bin/Image/5.jpg");
   const QString captions = QDir(folder.path()).filePath("Bin/Image/umnen.tab");
   const QString cue = QDir(folder.path()).filePath("Bin/Melody/03.wav");
