@@ -31,14 +31,7 @@ std::optional<std::string> setClassFolderSetting(const std::string& folder) {
       return readerText(inCatalogue("Settings", "%1 is not a folder"), {folder});
     }
   }
-  QSettings settings = accountSettings();
-  settings.setValue(ClassFolderKey, QString::fromStdString(folder));
-  settings.sync();
-  if (settings.status() != QSettings::NoError) {
-    return readerText(inCatalogue("Settings", "the setting cannot be written to %1"),
-                      {settings.fileName().toStdString()});
-  }
-  return std::nullopt;
+  return writeAccountSetting(ClassFolderKey, QString::fromStdString(folder));
 }
 
 }  // namespace zorvik

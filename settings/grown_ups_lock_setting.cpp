@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "settings/account_settings.h"
-#include "text/reader_language.h"
 
 namespace zorvik {
 namespace {
@@ -15,14 +14,7 @@ const QString LockKey = QStringLiteral("grown-ups/lock");
 bool grownUpsLockSetting() { return accountSettings().value(LockKey, false).toBool(); }
 
 std::optional<std::string> setGrownUpsLockSetting(bool on) {
-  QSettings settings = accountSettings();
-  settings.setValue(LockKey, on);
-  settings.sync();
-  if (settings.status() != QSettings::NoError) {
-    return readerText(inCatalogue("Settings", "the setting cannot be written to %1"),
-                      {settings.fileName().toStdString()});
-  }
-  return std::nullopt;
+  return writeAccountSetting(LockKey, on);
 }
 
 }  // namespace zorvik
