@@ -155,19 +155,6 @@ OwnMediaOutcome OwnMedia::setPicture(int pictureNo, const DecodedImage& upright)
       readerText(inCatalogue("OwnMedia", "Picture %1 is now yours"), {std::to_string(pictureNo)}));
 }
 
-OwnMediaOutcome OwnMedia::setPictureFromJpeg(int pictureNo, const std::string& file) {
-  std::string why = whyNotWritable(pictureNo, PictureFileCount);
-  if (!why.empty()) return refused(std::move(why));
-  std::string error;
-  const std::optional<DecodedImage> picture =
-      decodeJpegFile(file, PackPictureSide, PackPictureSide, error);
-  if (!picture) {
-    return refused(readerText(inCatalogue("OwnMedia", "%1 is not a picture the game can read: %2"),
-                              {file, error}));
-  }
-  return setPicture(pictureNo, *picture);
-}
-
 OwnMediaOutcome OwnMedia::setCaption(int pictureNo, Language language, const std::string& utf8) {
   std::string why = whyNotWritable(pictureNo, CaptionLineCount);
   if (why.empty()) why = whyNotACaption(utf8);

@@ -34,8 +34,6 @@ class OwnMedia {
   // The picture as it is meant to be seen, cut to its middle square and scaled
   // to the pack's side.
   OwnMediaOutcome setPicture(int pictureNo, const DecodedImage& upright);
-  // A JPEG file, turned upright by its EXIF orientation.
-  OwnMediaOutcome setPictureFromJpeg(int pictureNo, const std::string& file);
   OwnMediaOutcome setCaption(int pictureNo, Language language, const std::string& utf8);
   OwnMediaOutcome setMelody(int pictureNo, const std::string& file);
   // The picture, the melody and the captions of the number are the pack's again.

@@ -718,10 +718,6 @@
         <translation>Picture %1 is now yours</translation>
     </message>
     <message>
-        <source>%1 is not a picture the game can read: %2</source>
-        <translation>%1 is not a picture the game can read: %2</translation>
-    </message>
-    <message>
         <source>no media pack in %1, whose other captions must stand beside yours; start zorvik in a folder that holds Bin, or reinstall the package</source>
         <translation>no media pack in %1, whose other captions must stand beside yours; start zorvik in a folder that holds Bin, or reinstall the package</translation>
     </message>

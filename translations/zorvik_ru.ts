@@ -718,10 +718,6 @@
         <translation>Картинка %1 теперь ваша</translation>
     </message>
     <message>
-        <source>%1 is not a picture the game can read: %2</source>
-        <translation>%1 — не картинка, которую игра может прочитать: %2</translation>
-    </message>
-    <message>
         <source>no media pack in %1, whose other captions must stand beside yours; start zorvik in a folder that holds Bin, or reinstall the package</source>
         <translation>нет набора медиа в %1, а его другие подписи должны стоять рядом с вашими; запустите zorvik в папке, где есть Bin, или переустановите пакет</translation>
     </message>

@@ -718,10 +718,6 @@
         <translation>Малюнок %1 тепер ваш</translation>
     </message>
     <message>
-        <source>%1 is not a picture the game can read: %2</source>
-        <translation>%1 — не малюнок, який гра може прочитати: %2</translation>
-    </message>
-    <message>
         <source>no media pack in %1, whose other captions must stand beside yours; start zorvik in a folder that holds Bin, or reinstall the package</source>
         <translation>немає набору медіа в %1, а його інші підписи мають стояти поряд із вашими; запустіть zorvik у теці, де є Bin, або перевстановіть пакет</translation>
     </message>

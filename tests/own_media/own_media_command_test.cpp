@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "media/cp1251.h"
+#include "pictures_view/picture_file.h"
 #include "tests/support/jpeg_writer.h"
 #include "tests/support/temp_folder.h"
 
@@ -20,6 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace testing;
+
+std::string contentOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
 
 std::vector<std::uint8_t> captionLines(const std::map<int, std::string>& lines) {
   std::string bytes;
@@ -79,6 +87,27 @@ TEST_F(OwnMediaCommandTest, ACaptionWithNoPackFoundIsRefusedAndSaysWhereThePackW
   EXPECT_NE(errors.str().find(installedBin.string()), std::string::npos) << errors.str();
   EXPECT_NE(errors.str().find("Nothing was changed"), std::string::npos) << errors.str();
   EXPECT_FALSE(fs::exists(folder.path() / "own")) << "no caption file hides the pack's";
+}
+
+// A parent's file that is no picture, or is not there, is refused with a
+// reason and leaves the picture that was theirs as it was.
+TEST_F(OwnMediaCommandTest, WhatIsNotAPictureChangesNothing) {
+  folder.write("pack/Bin/Image/12.jpg", encodeJpeg({}));
+  OwnMedia media(MediaPlaces{folder.path() / "pack", folder.path() / "own", {}});
+  const fs::path photo = folder.write("photo.jpg", encodeJpeg({}));
+  ASSERT_TRUE(setPictureFromFile(media, 12, QString::fromStdString(photo.string())).done);
+  const std::string earlier = contentOf(own("Bin/Image/12.jpg"));
+  const fs::path notes = folder.write("notes.txt", {'m', 'i', 'l', 'k', '\n'});
+  for (const fs::path& refused : {notes, folder.path() / "missing.jpg"}) {
+    const OwnMediaOutcome outcome =
+        setPictureFromFile(media, 12, QString::fromStdString(refused.string()));
+    EXPECT_FALSE(outcome.done) << refused;
+    EXPECT_NE(outcome.message.find(refused.filename().string()), std::string::npos)
+        << outcome.message;
+  }
+  EXPECT_EQ(contentOf(own("Bin/Image/12.jpg")), earlier);
+  EXPECT_EQ(std::distance(fs::directory_iterator(own("Bin/Image")), fs::directory_iterator()), 1)
+      << "only 12.jpg, no temporary file, is left";
 }
 
 }  // namespace

@@ -15,10 +15,12 @@
 #include <iterator>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "media/cp1251.h"
+#include "media/jpeg_decoder.h"
 #include "media/loudness.h"
 #include "media/sound_file.h"
 #include "media_folder/media_pack_format.h"
@@ -66,6 +68,16 @@ std::vector<std::uint8_t> photoOnItsSide(int width, int height) {
     }
   }
   return withSegment(bytesOf(baselineJpeg(stored)), 0xE1, exifBlock(6));
+}
+
+// The photo as the game's decoder reads a parent's file: upright, no smaller
+// than the pack's side.
+DecodedImage uprightPhoto(const fs::path& file) {
+  std::string error;
+  std::optional<DecodedImage> picture =
+      decodeJpegFile(file, PackPictureSide, PackPictureSide, error);
+  EXPECT_TRUE(picture) << error;
+  return picture.value_or(DecodedImage{});
 }
 
 // A second of a 440 Hz tone, quiet, in stereo at 48 kHz, as FLAC.
@@ -116,7 +128,7 @@ class OwnMediaTest : public ::testing::Test {
 
 TEST_F(OwnMediaTest, APhotoOnItsSideBecomesAnUprightSquareOfThePacksSide) {
   const OwnMediaOutcome outcome =
-      media.setPictureFromJpeg(12, file("photo.jpg", photoOnItsSide(160, 120)));
+      media.setPicture(12, uprightPhoto(file("photo.jpg", photoOnItsSide(160, 120))));
   ASSERT_TRUE(outcome.done) << outcome.message;
   EXPECT_TRUE(media.hasOwnPicture(12));
   EXPECT_EQ(media.picture(12), own("Bin/Image/12.jpg").string());
@@ -139,24 +151,22 @@ TEST_F(OwnMediaTest, APhotoOnItsSideBecomesAnUprightSquareOfThePacksSide) {
 
 TEST_F(OwnMediaTest, ANewPictureReplacesTheEarlierOneWhateverItsCase) {
   folder.write("own/Bin/Image/12.JPG", encodeJpeg({}));
-  ASSERT_TRUE(media.setPictureFromJpeg(12, file("photo.jpg", photoOnItsSide(160, 120))).done);
+  ASSERT_TRUE(media.setPicture(12, uprightPhoto(file("photo.jpg", photoOnItsSide(160, 120)))).done);
   EXPECT_FALSE(fs::exists(own("Bin/Image/12.JPG")));
   EXPECT_TRUE(fs::exists(own("Bin/Image/12.jpg")));
 }
 
-TEST_F(OwnMediaTest, WhatIsNotAPictureOrNotANumberChangesNothing) {
-  ASSERT_TRUE(media.setPictureFromJpeg(12, file("photo.jpg", photoOnItsSide(160, 120))).done);
+TEST_F(OwnMediaTest, AnEmptyPictureOrNotANumberChangesNothing) {
+  ASSERT_TRUE(media.setPicture(12, uprightPhoto(file("photo.jpg", photoOnItsSide(160, 120)))).done);
   const std::string earlier = contentOf(own("Bin/Image/12.jpg"));
-  const fs::path notes = file("notes.txt", bytesOf("milk, bread\n"));
-  const fs::path photo = folder.path() / "photo.jpg";
+  const DecodedImage photo = uprightPhoto(folder.path() / "photo.jpg");
   struct Case {
     int number;
-    fs::path file;
+    DecodedImage picture;
   };
-  for (const Case& refused : {Case{12, notes}, Case{12, folder.path() / "missing.jpg"},
-                              Case{40, photo}, Case{-1, photo}}) {
-    const OwnMediaOutcome outcome = media.setPictureFromJpeg(refused.number, refused.file);
-    EXPECT_FALSE(outcome.done) << refused.number << " " << refused.file;
+  for (const Case& refused : {Case{12, DecodedImage{}}, Case{40, photo}, Case{-1, photo}}) {
+    const OwnMediaOutcome outcome = media.setPicture(refused.number, refused.picture);
+    EXPECT_FALSE(outcome.done) << refused.number << " " << refused.picture.width;
     EXPECT_FALSE(outcome.message.empty());
   }
   EXPECT_EQ(contentOf(own("Bin/Image/12.jpg")), earlier);
@@ -262,7 +272,7 @@ TEST_F(OwnMediaTest, WhatIsNotASoundOrHasNoMelodyChangesNothing) {
 }
 
 TEST_F(OwnMediaTest, AResetRemovesThePictureTheMelodyAndTheCaptionsOfItsNumberOnly) {
-  ASSERT_TRUE(media.setPictureFromJpeg(12, file("photo.jpg", photoOnItsSide(160, 120))).done);
+  ASSERT_TRUE(media.setPicture(12, uprightPhoto(file("photo.jpg", photoOnItsSide(160, 120)))).done);
   ASSERT_TRUE(media.setMelody(12, file("tone.wav", bytesOf(shortTone()))).done);
   ASSERT_TRUE(media.setCaption(12, Language::English, "My dog Rex").done);
   ASSERT_TRUE(media.setCaption(12, Language::Ukrainian, "Мій пес Рекс").done);
