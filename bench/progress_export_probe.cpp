@@ -133,7 +133,7 @@ int run(const fs::path& folder, int runs) {
     shell.push_back(shellMilliseconds(file, script));
 
     start = Clock::now();
-    ProgressWindow window(ProgressRecord::openForReading(file, ""), "", Language::English);
+    ProgressWindow window(ProgressRecord::openForReading(file, ""), Language::English);
     window.reload(QDateTime::currentMSecsSinceEpoch());
     views.push_back(millisecondsSince(start));
 

@@ -42,8 +42,7 @@ int runProgressView(const std::string& player, Language language, const MediaPla
       // The window says the record cannot be read.
     }
   }
-  const std::string shown = record->player();
-  ProgressWindow window(std::move(record), shown, language);
+  ProgressWindow window(std::move(record), language);
   window.openPictures = openPictures;
   DiskMedia media(places);
   window.pictureImage = [&media](const PlayerPicture& picture, QSize side) {

@@ -45,11 +45,9 @@ QString exportFileName(const std::string& player) {
 
 }  // namespace
 
-ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, const std::string& player,
-                               Language language, QWidget* parent)
-    : QWidget(parent), record_(std::move(record)), player_(player), language_(language) {
-  // A name in another case is shown as the record spells the child's.
-  player_ = record_->player();
+ProgressWindow::ProgressWindow(std::unique_ptr<ProgressRecord> record, Language language,
+                               QWidget* parent)
+    : QWidget(parent), record_(std::move(record)), player_(record_->player()), language_(language) {
   setWindowTitle(textOf(ProgressText::WindowTitle));
   auto* page = new QVBoxLayout(this);
   page->addLayout(makePlayersRow());

@@ -35,9 +35,10 @@ class ProgressWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // `player` is shown above the grid unless it is the default, empty one.
-  ProgressWindow(std::unique_ptr<ProgressRecord> record, const std::string& player,
-                 Language language, QWidget* parent = nullptr);
+  // Shows the record's player, named above the grid unless it is the
+  // default, empty one.
+  ProgressWindow(std::unique_ptr<ProgressRecord> record, Language language,
+                 QWidget* parent = nullptr);
 
   // How often the window looks whether the game has written to the record.
   static constexpr int FollowIntervalMs = 1000;

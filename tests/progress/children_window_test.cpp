@@ -43,8 +43,8 @@ class ChildrenInTheWindow : public ::testing::Test {
   }
   std::unique_ptr<ProgressWindow> open(const std::string& player,
                                        Language language = Language::English) {
-    auto window = std::make_unique<ProgressWindow>(ProgressRecord::openForReading(file, player),
-                                                   player, language);
+    auto window =
+        std::make_unique<ProgressWindow>(ProgressRecord::openForReading(file, player), language);
     window->now = [this] { return Now; };
     window->showProblem = [this](const QString&, const QString& text) { problems << text; };
     window->reload(Now);

@@ -291,7 +291,7 @@ TEST(ParentsWindow, SavesACopyOfTheChildForTheTeacher) {
   const fs::path file = folder.path() / "progress.sqlite";
   play(file, "Anna", {answer(6, 6, 36, 1000, At)});
   play(file, "Ben", {answer(2, 2, 4, 1000, At)});
-  ProgressWindow window(ProgressRecord::openForReading(file, "Anna"), "Anna", Language::English);
+  ProgressWindow window(ProgressRecord::openForReading(file, "Anna"), Language::English);
   QString suggested;
   const fs::path copy = folder.path() / "stick" / "anna.sqlite";
   fs::create_directories(copy.parent_path());

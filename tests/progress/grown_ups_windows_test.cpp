@@ -51,7 +51,7 @@ class GrownUpsWindows : public ::testing::Test {
   void TearDown() override { setGrownUpsLockSetting(false); }
   std::unique_ptr<ProgressWindow> progressWindow() {
     auto window = std::make_unique<ProgressWindow>(ProgressRecord::openForReading(file, "Anna"),
-                                                   "Anna", Language::English);
+                                                   Language::English);
     window->now = [this] { return Now; };
     window->reload(Now);
     return window;

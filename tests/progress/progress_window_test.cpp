@@ -35,8 +35,8 @@ class ProgressView : public ::testing::Test {
  protected:
   std::unique_ptr<ProgressWindow> open(Language language = Language::English,
                                        const std::string& player = "") {
-    auto window = std::make_unique<ProgressWindow>(ProgressRecord::openForReading(file, player),
-                                                   player, language);
+    auto window =
+        std::make_unique<ProgressWindow>(ProgressRecord::openForReading(file, player), language);
     window->now = [this] { return Now; };
     window->reload(Now);
     return window;

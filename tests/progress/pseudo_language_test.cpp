@@ -162,7 +162,7 @@ TEST_F(PseudoLanguage, TheParentsWindowAndItsQuestions) {
     auto record = ProgressRecord::openForWriting(file, "", [](auto&) {});
     for (int b = 2; b <= 9; ++b) record->add(answer(7, b, b == 8 ? 54 : 7 * b, 2500, At + b));
   }
-  ProgressWindow window(ProgressRecord::openForReading(file, ""), "", Language::English);
+  ProgressWindow window(ProgressRecord::openForReading(file, ""), Language::English);
   window.openPictures = [] {};
   window.reload(At + 24LL * 60 * 60 * 1000);
   window.show();
